@@ -1,0 +1,56 @@
+#pragma once
+// The per-user key/value store (crash flag, window placements, last exit
+// time, last folders), addressed by section and key. Values are strings.
+
+#include <QMap>
+#include <QString>
+
+#include <memory>
+
+class QSettings;
+
+namespace yk::core {
+
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+    virtual QString value(const QString &section, const QString &key,
+                          const QString &defaultValue = QString()) const = 0;
+    virtual void setValue(const QString &section, const QString &key, const QString &value) = 0;
+    // Makes what was written durable now (the crash flag must be on disk
+    // before anything else happens).
+    virtual void sync() {}
+
+    // A number stored as text; the default when missing or not a number.
+    long long number(const QString &section, const QString &key, long long defaultValue) const;
+};
+
+// The store the program uses: an INI file in the user's configuration folder
+// ($XDG_CONFIG_HOME/Yuzorine/Yuzorine.ini).
+class IniSettingsStore : public SettingsStore {
+public:
+    IniSettingsStore();
+    explicit IniSettingsStore(const QString &iniPath);
+    ~IniSettingsStore() override;
+    QString value(const QString &section, const QString &key,
+                  const QString &defaultValue) const override;
+    void setValue(const QString &section, const QString &key, const QString &value) override;
+    void sync() override;
+    QString fileName() const;
+
+private:
+    std::unique_ptr<QSettings> settings_;
+};
+
+// A store in memory, for tests and for tools that must not touch the user's.
+class MemorySettingsStore : public SettingsStore {
+public:
+    QString value(const QString &section, const QString &key,
+                  const QString &defaultValue) const override;
+    void setValue(const QString &section, const QString &key, const QString &value) override;
+
+private:
+    QMap<QString, QString> values_;
+};
+
+} // namespace yk::core

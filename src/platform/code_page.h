@@ -1,0 +1,32 @@
+#pragma once
+// Shift-JIS, code page 932, as the data files and the text measurement know
+// it: glibc iconv's CP932 maps the NEC and IBM extensions (㈱ 髙 﨑) the way
+// the shop's older data has them.
+
+#include <QByteArray>
+#include <QString>
+
+namespace yk::platform {
+
+// Encodes to CP932. A character outside the code page becomes "?" (one byte
+// per unmappable character), the way the older program wrote such text.
+QByteArray toSjis(const QString &text);
+
+// Decodes CP932. Bytes that are not valid CP932 become U+FFFD each, so a
+// damaged file still reads line by line.
+QString fromSjis(const QByteArray &bytes);
+
+// How many bytes the character takes in CP932: 1 for ASCII and half-width
+// katakana, 2 otherwise. A character outside the code page counts as 2.
+int sjisByteCount(char32_t ch);
+
+// True for what CP932 stores in one byte (ASCII, half-width katakana).
+inline bool isSingleByte(char32_t ch) { return sjisByteCount(ch) == 1; }
+
+// The byte length of the text in CP932, by the rule above.
+int sjisLength(const QString &text);
+
+// True when every character of the text exists in CP932.
+bool isSjisEncodable(const QString &text);
+
+} // namespace yk::platform

@@ -1,0 +1,186 @@
+#include "platform/text_file.h"
+
+#include "core/numeric.h"
+#include "platform/code_page.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace yk::platform {
+
+namespace {
+bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool isLineEndChar(QChar c) { return c == u'\r' || c == u'\n'; }
+} // namespace
+
+TextFileReader::TextFileReader(const QByteArray &sjisBytes) : text_(fromSjis(sjisBytes)) {}
+
+std::optional<TextFileReader> TextFileReader::open(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return TextFileReader(f.readAll());
+}
+
+bool TextFileReader::atLineEnd() const { return pos_ < text_.size() && isLineEndChar(text_[pos_]); }
+
+void TextFileReader::skipLineEnd()
+{
+    if (pos_ < text_.size() && text_[pos_] == u'\r')
+        ++pos_;
+    if (pos_ < text_.size() && text_[pos_] == u'\n')
+        ++pos_;
+}
+
+void TextFileReader::skipBlanks()
+{
+    while (pos_ < text_.size() && isBlank(text_[pos_]))
+        ++pos_;
+}
+
+std::optional<QString> TextFileReader::readLine()
+{
+    if (atEnd())
+        return std::nullopt;
+    qsizetype start = pos_;
+    while (pos_ < text_.size() && !isLineEndChar(text_[pos_]))
+        ++pos_;
+    QString line = text_.mid(start, pos_ - start);
+    skipLineEnd();
+    return line;
+}
+
+void TextFileReader::finishField()
+{
+    // Whatever stands between a closing quote and the separator is not part
+    // of any field.
+    while (pos_ < text_.size() && text_[pos_] != u',' && !isLineEndChar(text_[pos_]))
+        ++pos_;
+    if (pos_ < text_.size() && text_[pos_] == u',')
+        ++pos_;
+    else
+        skipLineEnd();
+}
+
+std::optional<QString> TextFileReader::readField()
+{
+    if (atEnd())
+        return std::nullopt;
+    skipBlanks();
+    if (pos_ < text_.size() && text_[pos_] == u'"') {
+        ++pos_;
+        qsizetype start = pos_;
+        while (pos_ < text_.size() && text_[pos_] != u'"')
+            ++pos_;
+        QString value = text_.mid(start, pos_ - start);
+        if (pos_ < text_.size())
+            ++pos_; // closing quote
+        finishField();
+        return value;
+    }
+    qsizetype start = pos_;
+    while (pos_ < text_.size() && text_[pos_] != u',' && !isLineEndChar(text_[pos_]))
+        ++pos_;
+    QString value = text_.mid(start, pos_ - start);
+    while (!value.isEmpty() && isBlank(value.back()))
+        value.chop(1);
+    finishField();
+    return value;
+}
+
+std::optional<double> TextFileReader::readDouble()
+{
+    // An empty line is an empty field, not a reason to look further: the
+    // files keep one item per line and must stay aligned when one is blank.
+    std::optional<QString> field = readField();
+    if (!field)
+        return std::nullopt;
+    QString t = field->trimmed();
+    bool ok = false;
+    double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+std::optional<long long> TextFileReader::readNumber()
+{
+    std::optional<double> v = readDouble();
+    if (!v || std::fabs(*v) > 9.0e15)
+        return std::nullopt;
+    return core::roundHalfEven(*v);
+}
+
+std::optional<int> TextFileReader::readInt()
+{
+    std::optional<long long> v = readNumber();
+    if (!v || *v < INT32_MIN || *v > INT32_MAX)
+        return std::nullopt;
+    return static_cast<int>(*v);
+}
+
+QString printedNumber(long long n)
+{
+    return (n < 0 ? QString() : QStringLiteral(" ")) + QString::number(n) + u' ';
+}
+
+void TextFileWriter::rawLine(const QString &line)
+{
+    bytes_.append(toSjis(line));
+    bytes_.append("\r\n");
+}
+
+void TextFileWriter::numberLine(long long n) { rawLine(printedNumber(n)); }
+
+QString TextFileWriter::quotableText(const QString &text)
+{
+    QString t = text;
+    t.replace(u'"', QChar(0xFF02));
+    return t;
+}
+
+void TextFileWriter::quotedLine(const std::vector<Field> &fields)
+{
+    QString line;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            line += u',';
+        if (const QString *s = std::get_if<QString>(&fields[i]))
+            line += u'"' + quotableText(*s) + u'"';
+        else
+            line += QString::number(std::get<long long>(fields[i]));
+    }
+    rawLine(line);
+}
+
+bool TextFileWriter::commit(const QString &path, QString *error) const
+{
+    return writeFileAtomically(path, bytes_, error);
+}
+
+bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    if (f.write(bytes) != bytes.size()) {
+        if (error)
+            *error = f.errorString();
+        f.cancelWriting();
+        return false;
+    }
+    if (!f.commit()) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace yk::platform

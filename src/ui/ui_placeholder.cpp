@@ -1,0 +1,4 @@
+// The windows and dialogs live in this library.
+namespace yk::ui {
+void uiLibraryAnchor() {}
+} // namespace yk::ui
