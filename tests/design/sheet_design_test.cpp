@@ -194,3 +194,23 @@ TEST(TextStyle, AspectStepsGiveWidthPercent)
     for (auto [step, percent] : cases)
         EXPECT_EQ(aspectWidthPercent(step), percent) << step;
 }
+
+TEST(SheetDesign, FindCurrentPaperTakesTheWholeCatalogueEntry)
+{
+    yk::catalog::PaperCatalogue catalogue;
+    for (int i = 0; i < 3; ++i) {
+        catalogue.at(i).name = QStringLiteral("B５判");
+        catalogue.at(i).maker = i == 0 ? QStringLiteral("甲社") : QStringLiteral("乙社");
+        catalogue.at(i).width = static_cast<int16_t>(180 + i);
+    }
+    catalogue.recount();
+    SheetDesign d;
+    d.currentPaper.name = QStringLiteral("B５判");
+    d.currentPaper.maker = QStringLiteral("乙社");
+    d.currentPaper.printerName = QStringLiteral("前の紙のプリンタ");
+    EXPECT_TRUE(d.findCurrentPaper(catalogue));
+    EXPECT_EQ(d.currentPaper, catalogue.at(1)); // the first match, whole
+
+    d.currentPaper.maker = QStringLiteral("乙 社"); // exact comparison only
+    EXPECT_FALSE(d.findCurrentPaper(catalogue));
+}
