@@ -81,6 +81,18 @@ TEST(PcxCodec, RefusesWhatIsNotAWholeImage)
     for (const QByteArray &b : bad)
         EXPECT_TRUE(decodePcx(b).isNull()) << b.size();
 
+    // Damaged bytes anywhere give some picture or none, never a wild read
+    // (run under the sanitizers to see).
+    QRandomGenerator rng(9);
+    for (int i = 0; i < 300; ++i) {
+        QByteArray damaged = good;
+        for (int k = 0; k < 4; ++k)
+            damaged[rng.bounded(int(damaged.size()))] = char(rng.bounded(256));
+        const QImage img = decodePcx(damaged.left(rng.bounded(int(damaged.size()) + 1)));
+        if (!img.isNull())
+            EXPECT_EQ(img.format(), QImage::Format_RGB32);
+    }
+
     // Other writers let a run cross from one plane into the next.
     QByteArray crossing = encodePcx(noise(2, 1, 5)).left(128);
     crossing += QByteArray("\xc6\x20", 2);
