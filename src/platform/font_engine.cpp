@@ -27,7 +27,10 @@ bool isVariationSelector(char32_t ch)
 // Line breaks and other control characters take no room and draw nothing.
 bool isControl(char32_t ch) { return ch < 0x20 || (ch >= 0x7F && ch < 0xA0); }
 
-QString faceKey(const QString &file, int index) { return file + QLatin1Char('#') + QString::number(index); }
+QString faceKey(const QString &file, int index)
+{
+    return file + QLatin1Char('#') + QString::number(index);
+}
 
 } // namespace
 
@@ -236,9 +239,10 @@ const TextRun &FontEngine::run(Typeface typeface, const QString &text, bool vert
         {HB_TAG('v', 'k', 'r', 'n'), 0, 0, ~0u}, {HB_TAG('k', 'e', 'r', 'n'), 0, 0, ~0u},
         {HB_TAG('l', 'i', 'g', 'a'), 0, 0, ~0u}, {HB_TAG('c', 'l', 'i', 'g'), 0, 0, ~0u},
         {HB_TAG('c', 'a', 'l', 't'), 0, 0, ~0u}};
-    static const hb_feature_t horizontalFeatures[] = {
-        {HB_TAG('k', 'e', 'r', 'n'), 0, 0, ~0u}, {HB_TAG('l', 'i', 'g', 'a'), 0, 0, ~0u},
-        {HB_TAG('c', 'l', 'i', 'g'), 0, 0, ~0u}, {HB_TAG('c', 'a', 'l', 't'), 0, 0, ~0u}};
+    static const hb_feature_t horizontalFeatures[] = {{HB_TAG('k', 'e', 'r', 'n'), 0, 0, ~0u},
+                                                      {HB_TAG('l', 'i', 'g', 'a'), 0, 0, ~0u},
+                                                      {HB_TAG('c', 'l', 'i', 'g'), 0, 0, ~0u},
+                                                      {HB_TAG('c', 'a', 'l', 't'), 0, 0, ~0u}};
     const int n = run.chars.size();
     auto drawable = [&](int i) {
         return nominal[i] != 0 || (isVariationSelector(codes[i]) && i > 0 && nominal[i - 1] != 0);

@@ -17,8 +17,8 @@ constexpr int kHorizontal = 0;
 
 struct Font {
     platform::FontEngine::Typeface typeface = 0;
-    int height = 0;        // em size h in device pixels
-    int width = 0;         // the character width asked for: 0 = natural (100 %)
+    int height = 0; // em size h in device pixels
+    int width = 0;  // the character width asked for: 0 = natural (100 %)
     int widthPercent = 100;
     int escapement = kHorizontal;
 
