@@ -260,9 +260,9 @@ const TextRun &FontEngine::run(Typeface typeface, const QString &text, bool vert
             ++end;
 
         hb_buffer_clear_contents(buffer);
+        hb_buffer_set_content_type(buffer, HB_BUFFER_CONTENT_TYPE_UNICODE);
         for (int i = start; i < end; ++i)
             hb_buffer_add(buffer, codes[i], static_cast<unsigned>(i));
-        hb_buffer_set_content_type(buffer, HB_BUFFER_CONTENT_TYPE_UNICODE);
         hb_buffer_set_direction(buffer, upright ? HB_DIRECTION_TTB : HB_DIRECTION_LTR);
         hb_buffer_set_language(buffer, hb_language_from_string("ja", -1));
         hb_buffer_guess_segment_properties(buffer);

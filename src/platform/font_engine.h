@@ -84,7 +84,8 @@ public:
     // The text split into characters, each with its face, and shaped for the
     // direction: vertical runs use the vertical forms (、。ー「」 and the like)
     // for full-width characters; half-width ones keep their horizontal
-    // glyphs (the caller turns them on their side).
+    // glyphs (the caller turns them on their side). The reference is valid
+    // until the next call of run().
     const TextRun &run(Typeface typeface, const QString &text, bool vertical);
 
 private:
