@@ -12,8 +12,9 @@ int charAdvance(const Font &font, const platform::RunChar &c)
 
 } // namespace
 
-QVector<int> byteExtents(const Font &font, const QString &text, platform::FontEngine &engine)
+QVector<int> byteExtents(const Font &font, const QString &text)
 {
+    platform::FontEngine &engine = platform::FontEngine::shared();
     const platform::TextRun &run = engine.run(font.typeface, text, font.vertical());
     QVector<int> extents;
     extents.reserve(run.byteCount);

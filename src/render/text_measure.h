@@ -29,8 +29,7 @@ struct PageExtent {
 // Cumulative extents e0..e(n-1) after each Shift-JIS byte of the text, in
 // device pixels of the font. A double-byte character reports the same extent
 // at both its bytes; a character outside the code page counts as two bytes.
-QVector<int> byteExtents(const Font &font, const QString &text,
-                         platform::FontEngine &engine = platform::FontEngine::shared());
+QVector<int> byteExtents(const Font &font, const QString &text);
 
 // The size of the text in device pixels at sizePt points, the em size taken
 // from the printer's vertical resolution. On a surface the layout passes
