@@ -16,18 +16,32 @@ using namespace yk;
 
 namespace {
 
-// The steps of the start that other subsystems provide: the built-in data
-// files and the print history repair.
+// The steps of the start that other subsystems provide; an empty hook is
+// skipped. To be filled here:
+//   hooks.restoreMissingDataFiles: write each missing data file from its
+//       built-in default (the ten files, in their fixed order);
+//   hooks.repairHistory: cut a damaged end off the print history.
 void wireStartupHooks(core::StartupHooks &hooks)
 {
     (void)hooks;
 }
 
-// What the main window reads while it loads and writes when it unloads:
-// printers, NOSHI.INI, catalogues, recent lists and the last design.
-void wireMainWindowSteps(core::MainWindowSteps &steps, core::Messages &messages)
+// What the main window reads while it loads and writes when it unloads, each
+// list in order (see core/main_window_steps.h). To be filled here, with the
+// objects they fill living for the whole run:
+//   steps.findPrinters: the installed printers, ending when there is none;
+//   steps.readSettingsAndCatalogues: NOSHI.INI, the photo purge, the picture
+//       map, CSTR.DIC, PAPER.SDT (its damaged header ends the program),
+//       OMOTE.SDT and BUNS.SDT, the printer list;
+//   steps.readLastState: paper.his, omote.his, NOSHI.DEF;
+//   steps.finishLoading: the paper applied to the printer, the preview, the
+//       monthly and daily backups;
+//   steps.writeOnUnload: paper.his, omote.his, NOSHI.DEF.
+void wireMainWindowSteps(core::MainWindowSteps &steps, const core::AppPaths &paths,
+                         core::Messages &messages)
 {
     (void)steps;
+    (void)paths;
     (void)messages;
 }
 
@@ -48,17 +62,17 @@ int main(int argc, char **argv)
     core::IniSettingsStore settings;
     ui::QtMessages messages;
 
+    const core::AppPaths paths(core::AppPaths::defaultDataFolder());
+
     core::StartupHooks hooks;
     hooks.claimSingleInstance = [&instance] { return instance.tryClaim(); };
     wireStartupHooks(hooks);
 
     core::MainWindowSteps steps;
-    wireMainWindowSteps(steps, messages);
+    wireMainWindowSteps(steps, paths, messages);
     ui::MainWindowSession session(settings, messages, std::move(steps));
     session.followCloseRequests(&closeRequest);
 
-    core::StartRoutine start(settings, messages,
-                             core::AppPaths(core::AppPaths::defaultDataFolder()),
-                             std::move(hooks));
+    core::StartRoutine start(settings, messages, paths, std::move(hooks));
     return start.run(session) == core::StartResult::EndedDuringStart ? 1 : 0;
 }

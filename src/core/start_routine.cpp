@@ -14,8 +14,8 @@ namespace yk::core {
 
 StartRoutine::StartRoutine(SettingsStore &settings, Messages &messages, AppPaths paths,
                            StartupHooks hooks, Clock clock)
-    : settings_(settings), messages_(messages), hooks_(std::move(hooks)),
-      clock_(std::move(clock)), state_(std::move(paths))
+    : settings_(settings), messages_(messages), hooks_(std::move(hooks)), clock_(std::move(clock)),
+      state_(std::move(paths))
 {
 }
 
@@ -62,9 +62,9 @@ bool StartRoutine::enterDataFolder()
 void StartRoutine::checkCrashFlag()
 {
     if (settings_.number(keys::kBoot, keys::kStart, 0) == 1) {
-        MessageAnswer a = messages_.show(
-            QStringLiteral("前回正常終了していません。画面情報を初期化しますか？"),
-            applicationTitle(), MessageIcon::Question, MessageButtons::YesNo);
+        MessageAnswer a =
+            messages_.show(QStringLiteral("前回正常終了していません。画面情報を初期化しますか？"),
+                           applicationTitle(), MessageIcon::Question, MessageButtons::YesNo);
         if (a == MessageAnswer::Yes) {
             QFile::remove(state_.paths.file(QStringLiteral("paper.his")));
             QFile::remove(state_.paths.file(QStringLiteral("NOSHI.DEF")));
@@ -95,10 +95,13 @@ void StartRoutine::rememberDataFolder()
 
 void StartRoutine::readCustomSettings()
 {
-    auto toInt = [](long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); };
+    auto toInt = [](long long v) {
+        return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
+    };
     state_.printerResetOnClear =
         toInt(settings_.number(keys::kCustom, keys::kPrinterResetOnClear, 1));
-    state_.photoBrightnessOffset = toInt(settings_.number(keys::kCustom, keys::kPhotoBrightness, 5));
+    state_.photoBrightnessOffset =
+        toInt(settings_.number(keys::kCustom, keys::kPhotoBrightness, 5));
 }
 
 void StartRoutine::writeExit()

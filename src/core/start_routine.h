@@ -52,8 +52,8 @@ class StartRoutine {
 public:
     using Clock = std::function<QDateTime()>;
 
-    StartRoutine(SettingsStore &settings, Messages &messages, AppPaths paths,
-                 StartupHooks hooks, Clock clock = &QDateTime::currentDateTime);
+    StartRoutine(SettingsStore &settings, Messages &messages, AppPaths paths, StartupHooks hooks,
+                 Clock clock = &QDateTime::currentDateTime);
 
     // Runs the program from start to exit; returns when it ends.
     StartResult run(MainWindowHost &host);

@@ -43,8 +43,7 @@ QString formatWindowPlacement(WindowShowState state, const QRect &outerPixels, d
         .join(u',');
 }
 
-PlacementPlan planWindowPlacement(const QString &stored, bool resizable, double dpiX,
-                                  double dpiY)
+PlacementPlan planWindowPlacement(const QString &stored, bool resizable, double dpiX, double dpiY)
 {
     PlacementPlan plan;
     if (stored.trimmed().isEmpty() || dpiX <= 0 || dpiY <= 0)

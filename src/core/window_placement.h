@@ -36,7 +36,6 @@ struct PlacementPlan {
 // state 1 and anything unreadable change nothing. A missing or malformed
 // measure is skipped on its own, the others still apply. The position is not
 // checked against the screen.
-PlacementPlan planWindowPlacement(const QString &stored, bool resizable, double dpiX,
-                                  double dpiY);
+PlacementPlan planWindowPlacement(const QString &stored, bool resizable, double dpiX, double dpiY);
 
 } // namespace yk::core

@@ -76,7 +76,10 @@ QString findRemovableDrive(const std::vector<Volume> &volumes)
     return QString();
 }
 
-QString findRemovableDrive() { return findRemovableDrive(mountedVolumes()); }
+QString findRemovableDrive()
+{
+    return findRemovableDrive(mountedVolumes());
+}
 
 QString findBackupMedium(const std::vector<Volume> &volumes)
 {
@@ -86,6 +89,9 @@ QString findBackupMedium(const std::vector<Volume> &volumes)
     return QString();
 }
 
-QString findBackupMedium() { return findBackupMedium(mountedVolumes()); }
+QString findBackupMedium()
+{
+    return findBackupMedium(mountedVolumes());
+}
 
 } // namespace yk::platform

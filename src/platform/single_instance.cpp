@@ -21,7 +21,10 @@ QString SingleInstance::defaultLockPath()
 
 SingleInstance::SingleInstance(QString lockPath) : lockPath_(std::move(lockPath)) {}
 
-SingleInstance::~SingleInstance() { release(); }
+SingleInstance::~SingleInstance()
+{
+    release();
+}
 
 bool SingleInstance::tryClaim()
 {

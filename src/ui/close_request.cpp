@@ -24,8 +24,10 @@ extern "C" void onCloseSignal(int)
 {
     const int savedErrno = errno;
     const char byte = 1;
-    if (pipeFds[1] >= 0)
-        [[maybe_unused]] auto n = ::write(pipeFds[1], &byte, 1); // a full pipe already says it
+    if (pipeFds[1] >= 0) {
+        ssize_t n = ::write(pipeFds[1], &byte, 1); // a full pipe already says it
+        (void)n;
+    }
     errno = savedErrno;
 }
 
@@ -72,7 +74,15 @@ SystemCloseRequest::~SystemCloseRequest()
         qApp->removeEventFilter(this);
 }
 
-bool SystemCloseRequest::pending() { return requestPending.load(); }
+bool SystemCloseRequest::pending()
+{
+    return requestPending.load();
+}
+
+void SystemCloseRequest::clearPending()
+{
+    requestPending.store(false);
+}
 
 void SystemCloseRequest::drainPipe()
 {

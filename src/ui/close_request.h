@@ -27,6 +27,9 @@ public:
     // their safe default at once instead of waiting for an operator who has
     // gone, and every modal window that opens is cancelled.
     static bool pending();
+    // Forgets an earlier request (tests that run several sessions in one
+    // process).
+    static void clearPending();
 
     // Cancels every open modal window, innermost first.
     static void cancelModalWindows();

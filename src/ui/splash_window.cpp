@@ -24,7 +24,10 @@ SplashWindow::SplashWindow(QWidget *parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-SplashWindow::~SplashWindow() { setBusyCursor(false); }
+SplashWindow::~SplashWindow()
+{
+    setBusyCursor(false);
+}
 
 void SplashWindow::showNow()
 {

@@ -101,9 +101,9 @@ void restoreWindowPlacement(const core::SettingsStore &settings, const QString &
                             QWidget *window)
 {
     QScreen *screen = screenOf(window);
-    const core::PlacementPlan plan = core::planWindowPlacement(
-        settings.value(core::keys::kWinpos, key), isResizable(window),
-        screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY());
+    const core::PlacementPlan plan =
+        core::planWindowPlacement(settings.value(core::keys::kWinpos, key), isResizable(window),
+                                  screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY());
     if (plan.maximise) {
         window->setWindowState(window->windowState() | Qt::WindowMaximized);
         return;

@@ -38,7 +38,8 @@ TEST(DayNumber, RoundTripsToTheMillisecondThroughText)
     for (const QDateTime &t : times) {
         MemorySettingsStore s;
         writeLastExitTime(s, t);
-        EXPECT_EQ(readLastExitTime(s, QDateTime()), t) << s.value(keys::kSysspx, keys::kLastExit, {}).toStdString();
+        EXPECT_EQ(readLastExitTime(s, QDateTime()), t)
+            << s.value(keys::kSysspx, keys::kLastExit, {}).toStdString();
     }
     // A fraction a hair below a whole day is the next midnight, not 24:00.
     EXPECT_EQ(*fromDayNumber(45122.9999999999), QDateTime(QDate(2023, 7, 16), QTime(0, 0)));

@@ -36,9 +36,9 @@ TEST(PictureSeeding, FillsOnlyFoldersThatHoldNoFile)
     touch(temp.path() + "/OrgMusubi/knot.emf", "knot");
     touch(temp.path() + "/OrgLogo/logo.emf", "logo");
 
-    QDir().mkpath(paths.templates());                        // empty: filled
-    touch(paths.musubi() + "/mine.emf", "shop's own");      // one file: left alone
-    QDir().mkpath(paths.logos() + "/sub");                  // only a sub-folder: filled
+    QDir().mkpath(paths.templates());                  // empty: filled
+    touch(paths.musubi() + "/mine.emf", "shop's own"); // one file: left alone
+    QDir().mkpath(paths.logos() + "/sub");             // only a sub-folder: filled
     // Frame and Bkgd are missing: created and filled from the factory pictures.
 
     seedPictureFolders(paths);

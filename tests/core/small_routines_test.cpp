@@ -42,8 +42,10 @@ TEST(SmallRoutines, ClampAndStrictHitTest)
 
 TEST(SmallRoutines, ScreenSmallerThan800By600EndsTheProgram)
 {
-    const std::pair<QSize, bool> screens[] = {{{799, 600}, false},  {{800, 599}, false},
-                                              {{800, 600}, true},   {{1920, 1080}, true},
+    const std::pair<QSize, bool> screens[] = {{{799, 600}, false},
+                                              {{800, 599}, false},
+                                              {{800, 600}, true},
+                                              {{1920, 1080}, true},
                                               {{1024, 768}, true}};
     for (auto [size, ok] : screens) {
         yk::test::ScriptedMessages m;

@@ -97,7 +97,8 @@ TEST_F(StartRoutineTest, CrashFlagAsksOnlyForOneAndYesDropsTheRememberedState)
         ASSERT_EQ(messages.shown.size(), c.asks ? 1u : 0u);
         if (c.asks) {
             const auto &m = messages.shown[0];
-            EXPECT_EQ(m.text, QStringLiteral("前回正常終了していません。画面情報を初期化しますか？"));
+            EXPECT_EQ(m.text,
+                      QStringLiteral("前回正常終了していません。画面情報を初期化しますか？"));
             EXPECT_EQ(m.title, applicationTitle());
             EXPECT_EQ(m.icon, MessageIcon::Question);
             EXPECT_EQ(m.buttons, MessageButtons::YesNo);

@@ -45,8 +45,9 @@ TEST(WindowPlacement, WritesTwipsAsPlainNumbersAndReadsThemBack)
 {
     EXPECT_EQ(formatWindowPlacement(WindowShowState::Normal, QRect(10, 20, 800, 600), 96, 96),
               QStringLiteral("0,150,300,12000,9000"));
-    EXPECT_EQ(formatWindowPlacement(WindowShowState::Maximised, QRect(-8, -8, 1936, 1056), 120, 120),
-              QStringLiteral("2,-96,-96,23232,12672"));
+    EXPECT_EQ(
+        formatWindowPlacement(WindowShowState::Maximised, QRect(-8, -8, 1936, 1056), 120, 120),
+        QStringLiteral("2,-96,-96,23232,12672"));
     // A fraction only where the value has one.
     EXPECT_EQ(formatWindowPlacement(WindowShowState::Minimised, QRect(1, 2, 3, 4), 109, 96),
               QStringLiteral("1,13.211,30,39.633,60"));
