@@ -521,7 +521,19 @@ void EmfReader::drawDevice(QPainterPath device, bool fill, bool stroke)
     if (fill && dc_.brush.kind == Brush::Hatch && dc_.opaqueBackground)
         content_.picture.add(
             VectorPicture::PathStep{device, Qt::NoPen, QBrush(dc_.backgroundColor)});
-    content_.picture.add(VectorPicture::PathStep{std::move(device), pen, brush});
+    if (pen.style() == Qt::NoPen || pen.isCosmetic()) {
+        content_.picture.add(VectorPicture::PathStep{std::move(device), pen, brush});
+        return;
+    }
+    // A pen that scales with the picture is outlined once here, so that
+    // every repaint only fills: stroking cords with round joins is the
+    // costliest part of playing a mizuhiki.
+    if (brush.style() != Qt::NoBrush)
+        content_.picture.add(VectorPicture::PathStep{device, Qt::NoPen, brush});
+    QPainterPathStroker stroker(pen);
+    QPainterPath outline = stroker.createStroke(device);
+    outline.setFillRule(Qt::WindingFill);
+    content_.picture.add(VectorPicture::PathStep{std::move(outline), Qt::NoPen, pen.brush()});
 }
 
 std::vector<QPointF> EmfReader::points(const Record &r, quint64 countOffset,
