@@ -7,6 +7,7 @@
 #include <QtEndian>
 
 #include <uemf.h>
+#include <uemf_utf.h>
 
 #include <cstdlib>
 #include <initializer_list>
@@ -72,6 +73,8 @@ public:
         qToLittleEndian<quint32>(value, records_.back().data() + offset);
         return *this;
     }
+
+    EMFHANDLES *handles() { return handles_; }
 
     EmfBuilder &solidBrush(int r, int g, int b)
     {
