@@ -418,6 +418,14 @@ TEST(MetafileHostile, LyingRecordsAreSkippedAndTheRestDraws)
     expectMiddleHalfRed(render(*picture, {200, 100}, {0, 0, 200, 100}), {0, 0, 200, 100});
 }
 
+TEST(MetafileHostile, EndlessStepsGiveNoPicture)
+{
+    // Small records that each add a drawing step, far more than any artwork.
+    EmfBuilder emf;
+    emf.raw(U_EMR_EXTSELECTCLIPRGN, {0, U_RGN_COPY}, 1'000'100);
+    EXPECT_FALSE(Metafile::fromData(emf.bytes()));
+}
+
 TEST(MetafileHostile, RandomDamageNeverCrashes)
 {
     // A file touching most record kinds, then damaged at random places.
