@@ -1,0 +1,70 @@
+#include "core/default_data_files.h"
+
+#include "catalog/default_inscriptions.h"
+#include "catalog/default_papers.h"
+#include "catalog/default_phrases.h"
+#include "catalog/side_inscription_files.h"
+#include "core/default_settings_file.h"
+#include "design/default_design_file.h"
+#include "platform/text_file.h"
+
+#include <QFileInfo>
+
+namespace yk::core {
+
+namespace {
+
+struct DefaultFile {
+    QString name;
+    QByteArray (*content)();
+};
+
+const std::vector<DefaultFile> &defaultFiles()
+{
+    static const std::vector<DefaultFile> files = {
+        {QStringLiteral("CSTR.DIC"), &catalog::defaultCstrDic},
+        {QStringLiteral("NOSHI.INI"), &defaultNoshiIni},
+        {QStringLiteral("NOSHI.DEF"), &design::defaultNoshiDef},
+        {QStringLiteral("PAPER.SDT"), &catalog::defaultPaperSdt},
+        {QStringLiteral("OMOTE.SDT"), &catalog::defaultOmoteSdt},
+        {QStringLiteral("paper.his"), &catalog::defaultPaperHis},
+        {QStringLiteral("omote.his"), &catalog::defaultOmoteHis},
+        {QStringLiteral("SOEGAKI.SDT"), &catalog::defaultSoegakiSdt},
+        {QStringLiteral("SOELIST.HIS"), &catalog::defaultSoelistHis},
+        {QStringLiteral("BUNS.SDT"), &catalog::defaultBunsSdt},
+    };
+    return files;
+}
+
+} // namespace
+
+const QStringList &defaultDataFileNames()
+{
+    static const QStringList names = [] {
+        QStringList n;
+        for (const DefaultFile &f : defaultFiles())
+            n << f.name;
+        return n;
+    }();
+    return names;
+}
+
+QByteArray defaultFileContent(const QString &name)
+{
+    for (const DefaultFile &f : defaultFiles())
+        if (f.name == name)
+            return f.content();
+    return QByteArray();
+}
+
+void restoreMissingDataFiles(const AppPaths &paths)
+{
+    for (const DefaultFile &f : defaultFiles()) {
+        const QString path = paths.file(f.name);
+        if (QFileInfo::exists(path))
+            continue;
+        platform::writeFileAtomically(path, f.content());
+    }
+}
+
+} // namespace yk::core
