@@ -88,6 +88,7 @@ bool SystemPrinter::setPaperCode(int code)
         if (!printer_.setPageSize(pageSizes_[i]))
             return false;
         userDefined_ = false;
+        paperIndex_ = i;
         useMinimumMargins();
         return true;
     }
@@ -99,6 +100,8 @@ int SystemPrinter::paperCode() const
     if (userDefined_)
         return paper_code::kUserDefined;
     const QPageSize current = printer_.pageLayout().pageSize();
+    if (paperIndex_ >= 0 && pageSizes_[paperIndex_].isEquivalentTo(current))
+        return papers_[paperIndex_].code;
     for (int i = 0; i < papers_.size(); ++i)
         if (pageSizes_[i].isEquivalentTo(current))
             return papers_[i].code;

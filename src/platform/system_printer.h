@@ -45,6 +45,7 @@ private:
     QList<PaperEntry> papers_;
     QList<QPageSize> pageSizes_; // parallel to papers_
     bool userDefined_ = false;
+    int paperIndex_ = -1; // the entry last set: papers of equal size keep their own code
     QPainter painter_;
 };
 

@@ -23,7 +23,12 @@ core::Outcome PrinterSelection::enumeratePrinters()
         return core::Outcome::EndProgram;
     }
     defaultPrinter_ = system_.defaultPrinterName();
-    selectPrinterByName(defaultPrinter_);
+    // A printer listed a moment ago may already be gone; any other will do
+    // until the operator picks one.
+    if (!selectPrinterByName(defaultPrinter_))
+        for (const QString &name : system_.printerNames())
+            if (selectPrinterByName(name))
+                break;
     return core::Outcome::Continue;
 }
 

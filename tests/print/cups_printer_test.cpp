@@ -16,6 +16,8 @@
 #include <QPainter>
 #include <QThread>
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 using namespace yk;
@@ -56,6 +58,14 @@ TEST_F(CupsQueue, MatchesA4ExactlyAndSetsItUp)
     EXPECT_TRUE(papers.contains(PaperEntry{9, 2100, 2970, QStringLiteral("A4")}));
     EXPECT_EQ(print::choosePaperCode(papers, print::findStandardPaperCodes(papers), 297, 210),
               (print::PaperChoice{9, print::PaperFit::Exact}));
+    // Every paper can be chosen by its code and reads back as itself, also
+    // papers of the same size as another (Letter and ANSI A).
+    std::set<int> codes;
+    for (const PaperEntry &p : papers) {
+        EXPECT_TRUE(codes.insert(p.code).second) << p.code;
+        EXPECT_TRUE(printer->setPaperCode(p.code)) << p.name.toStdString();
+        EXPECT_EQ(printer->paperCode(), p.code) << p.name.toStdString();
+    }
     // JIS B sizes carry the well-known codes, ISO B ones do not.
     EXPECT_EQ(print::findPaperCodeBySize(papers, 182, 257), 13);
     EXPECT_EQ(print::findPaperCodeBySize(papers, 257, 364), 12);

@@ -218,6 +218,16 @@ TEST(PrinterSelection, SettingsKeepOnlyInstalledPrintersForTheFirstTwoSlots)
     EXPECT_EQ(other.current(), "Laser");
 }
 
+TEST(PrinterSelection, ADefaultPrinterThatCannotBeOpenedLeavesAnotherCurrent)
+{
+    Shop shop;
+    shop.system.defaultName = QStringLiteral("Vanished");
+    ASSERT_EQ(shop.selection.enumeratePrinters(), core::Outcome::Continue);
+    EXPECT_EQ(shop.current(), "Inkjet");
+    EXPECT_EQ(shop.selection.applyPaperToPrinter(shop.design.currentPaper),
+              core::Outcome::Continue);
+}
+
 TEST(PrinterSelection, NoPrinterAtAllEndsTheProgram)
 {
     platform::SimulatedPrinterSystem none;
