@@ -3,6 +3,10 @@
 // slot, the current printer and its page set up for the current paper (the
 // design's). One instance lives for the run. Whatever changes the printer or
 // the paper leaves the sheet to be laid out again by the caller.
+//
+// At start-up: enumeratePrinters (before the settings are read),
+// validateSlotPrinters (right after), fillPrinterList (once the catalogues
+// are read), applyPaperToPrinter (once the last design is read).
 
 #include "catalog/paper_def.h"
 #include "core/app_settings.h"
