@@ -1,6 +1,7 @@
 #pragma once
 // Drawing text and writing PDF need a QGuiApplication; the test programs
-// start without one. Call guiApp() first in a test that draws.
+// start without one. Call guiApp() first in a test that draws without
+// widgets (widget tests use gui_application.h).
 
 #include <QGuiApplication>
 
