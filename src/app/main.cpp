@@ -7,7 +7,9 @@
 #include "core/program_state.h"
 #include "core/settings_store.h"
 #include "core/start_routine.h"
+#include "platform/host_printer_system.h"
 #include "platform/single_instance.h"
+#include "print/printer_steps.h"
 #include "ui/close_request.h"
 #include "ui/main_window_session.h"
 #include "ui/qt_messages.h"
@@ -40,9 +42,11 @@ void wireStartupHooks(core::StartupHooks &hooks)
 //       monthly and daily backups;
 //   steps.writeOnUnload: paper.his, omote.his, NOSHI.DEF.
 void wireMainWindowSteps(core::MainWindowSteps &steps, core::ProgramState &state,
-                         const core::AppPaths &paths, core::Messages &messages)
+                         print::PrinterSelection &printers, const core::AppPaths &paths,
+                         core::Messages &messages)
 {
     core::addDataFileSteps(steps, state, paths, messages);
+    print::addPrinterSteps(steps, printers, state);
 }
 
 } // namespace
@@ -69,8 +73,10 @@ int main(int argc, char **argv)
     wireStartupHooks(hooks);
 
     core::ProgramState state;
+    platform::HostPrinterSystem printerSystem;
+    print::PrinterSelection printers(printerSystem, state.settings, messages);
     core::MainWindowSteps steps;
-    wireMainWindowSteps(steps, state, paths, messages);
+    wireMainWindowSteps(steps, state, printers, paths, messages);
     ui::MainWindowSession session(settings, messages, std::move(steps));
     session.followCloseRequests(&closeRequest);
 

@@ -1,0 +1,30 @@
+#include "print/printer_steps.h"
+
+namespace yk::print {
+
+core::Outcome applyDesignToPrinter(PrinterSelection &selection, design::SheetDesign &design)
+{
+    if (!design.designPrinter.isEmpty()
+        && selection.setPrinter(design.designPrinter, design) == core::Outcome::EndProgram)
+        return core::Outcome::EndProgram;
+    if (selection.applyPaperToPrinter(design.currentPaper) == core::Outcome::EndProgram)
+        return core::Outcome::EndProgram;
+    const PrintGeometry &g = selection.geometry();
+    design.rescaleToPrinter(g.dotsPerInchX, g.dotsPerInchY);
+    return core::Outcome::Continue;
+}
+
+void addPrinterSteps(core::MainWindowSteps &steps, PrinterSelection &selection,
+                     core::ProgramState &state)
+{
+    steps.findPrinters.push_back([&selection] { return selection.enumeratePrinters(); });
+    steps.readSettingsAndCatalogues.push_back([&selection, &state] {
+        selection.validateSlotPrinters(state.settings);
+        return selection.fillPrinterList(state.design);
+    });
+    steps.finishLoading.insert(steps.finishLoading.begin(), [&selection, &state] {
+        return applyDesignToPrinter(selection, state.design);
+    });
+}
+
+} // namespace yk::print
