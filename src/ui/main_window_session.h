@@ -1,0 +1,60 @@
+#pragma once
+// The main window's life for the start routine: its loading (the steps other
+// subsystems hand in, with the splash window, the screen check and the
+// window placement in between), the main loop, and the unload that writes
+// the state back.
+
+#include "core/main_window_steps.h"
+#include "core/messages.h"
+#include "core/settings_store.h"
+#include "core/start_routine.h"
+
+#include <QObject>
+#include <QSize>
+
+#include <functional>
+#include <memory>
+
+namespace yk::ui {
+
+class MainWindow;
+class SplashWindow;
+class SystemCloseRequest;
+
+class MainWindowSession : public QObject, public core::MainWindowHost {
+    Q_OBJECT
+public:
+    MainWindowSession(core::SettingsStore &settings, core::Messages &messages,
+                      core::MainWindowSteps steps, QObject *parent = nullptr);
+    ~MainWindowSession() override;
+
+    // A close request from the system hides the main window (the modal
+    // windows are cancelled by the request itself).
+    void followCloseRequests(SystemCloseRequest *request);
+
+    // The screen the size check looks at; the primary screen by default.
+    void setScreenSize(std::function<QSize()> screenSize);
+
+    core::Outcome open(core::AppState &state) override;
+    void run() override;
+    void close() override;
+
+    MainWindow *mainWindow() const { return window_.get(); }
+
+public slots:
+    // Hides the main window, which ends the main loop.
+    void requestClose();
+
+private:
+    core::Outcome abandon();
+
+    core::SettingsStore &settings_;
+    core::Messages &messages_;
+    core::MainWindowSteps steps_;
+    std::function<QSize()> screenSize_;
+    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<SplashWindow> splash_;
+    bool closeRequested_ = false;
+};
+
+} // namespace yk::ui
