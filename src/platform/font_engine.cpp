@@ -27,7 +27,10 @@ bool isVariationSelector(char32_t ch)
 // Line breaks and other control characters take no room and draw nothing.
 bool isControl(char32_t ch) { return ch < 0x20 || (ch >= 0x7F && ch < 0xA0); }
 
-QString faceKey(const QString &file, int index) { return file + QLatin1Char('#') + QString::number(index); }
+QString faceKey(const QString &file, int index)
+{
+    return file + QLatin1Char('#') + QString::number(index);
+}
 
 } // namespace
 
@@ -236,9 +239,10 @@ const TextRun &FontEngine::run(Typeface typeface, const QString &text, bool vert
         {HB_TAG('v', 'k', 'r', 'n'), 0, 0, ~0u}, {HB_TAG('k', 'e', 'r', 'n'), 0, 0, ~0u},
         {HB_TAG('l', 'i', 'g', 'a'), 0, 0, ~0u}, {HB_TAG('c', 'l', 'i', 'g'), 0, 0, ~0u},
         {HB_TAG('c', 'a', 'l', 't'), 0, 0, ~0u}};
-    static const hb_feature_t horizontalFeatures[] = {
-        {HB_TAG('k', 'e', 'r', 'n'), 0, 0, ~0u}, {HB_TAG('l', 'i', 'g', 'a'), 0, 0, ~0u},
-        {HB_TAG('c', 'l', 'i', 'g'), 0, 0, ~0u}, {HB_TAG('c', 'a', 'l', 't'), 0, 0, ~0u}};
+    static const hb_feature_t horizontalFeatures[] = {{HB_TAG('k', 'e', 'r', 'n'), 0, 0, ~0u},
+                                                      {HB_TAG('l', 'i', 'g', 'a'), 0, 0, ~0u},
+                                                      {HB_TAG('c', 'l', 'i', 'g'), 0, 0, ~0u},
+                                                      {HB_TAG('c', 'a', 'l', 't'), 0, 0, ~0u}};
     const int n = run.chars.size();
     auto drawable = [&](int i) {
         return nominal[i] != 0 || (isVariationSelector(codes[i]) && i > 0 && nominal[i - 1] != 0);
@@ -256,9 +260,9 @@ const TextRun &FontEngine::run(Typeface typeface, const QString &text, bool vert
             ++end;
 
         hb_buffer_clear_contents(buffer);
+        hb_buffer_set_content_type(buffer, HB_BUFFER_CONTENT_TYPE_UNICODE);
         for (int i = start; i < end; ++i)
             hb_buffer_add(buffer, codes[i], static_cast<unsigned>(i));
-        hb_buffer_set_content_type(buffer, HB_BUFFER_CONTENT_TYPE_UNICODE);
         hb_buffer_set_direction(buffer, upright ? HB_DIRECTION_TTB : HB_DIRECTION_LTR);
         hb_buffer_set_language(buffer, hb_language_from_string("ja", -1));
         hb_buffer_guess_segment_properties(buffer);

@@ -98,10 +98,7 @@ QString FontFace::familyName() const
     return face_ && face_->family_name ? QString::fromUtf8(face_->family_name) : QString();
 }
 
-uint32_t FontFace::glyphFor(char32_t ch) const
-{
-    return face_ ? FT_Get_Char_Index(face_, ch) : 0;
-}
+uint32_t FontFace::glyphFor(char32_t ch) const { return face_ ? FT_Get_Char_Index(face_, ch) : 0; }
 
 int FontFace::advance(uint32_t glyph) const
 {

@@ -44,7 +44,8 @@ public:
     // The horizontal advance of a glyph.
     int advance(uint32_t glyph) const;
     // The outline of a glyph with y growing downwards and the origin on the
-    // baseline; empty for a blank glyph. Cached for the life of the face.
+    // baseline; empty for a blank glyph. Cached for the life of the face; the
+    // reference is valid until the next outline of another glyph is made.
     const QPainterPath &outline(uint32_t glyph);
 
     hb_font_t *hbFont() const { return hbFont_; }

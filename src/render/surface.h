@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QSize>
 
 class QPainter;
 
@@ -52,6 +53,14 @@ private:
     QColor ink_ = QColor(0, 0, 0);
     bool designLoading_ = false;
 };
+
+// The size of the printer page as a surface: the area of the paper on a
+// possibly larger sheet. W = round((page width in twips − excess width) /
+// twips per dot across), from the full page width; H = round(printable height
+// in dots − excess height / twips per dot along), from the printable height.
+// The excess measures are in millimetres.
+QSize printerSurfaceSize(double pageWidthTwips, double printableHeightDots, double excessWidthMm,
+                         double excessHeightMm, double twipsPerDotX, double twipsPerDotY);
 
 // Sets the surface's ink to the palette colour at colorIndex (an element's
 // ColorIndex); an index outside the palette gives black.

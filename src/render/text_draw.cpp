@@ -25,9 +25,8 @@ struct GlyphKey {
 
     bool operator==(const GlyphKey &o) const
     {
-        return face == o.face && glyph == o.glyph && m11 == o.m11 && m12 == o.m12 &&
-               m21 == o.m21 && m22 == o.m22 && fracX == o.fracX && fracY == o.fracY &&
-               ink == o.ink;
+        return face == o.face && glyph == o.glyph && m11 == o.m11 && m12 == o.m12 && m21 == o.m21 &&
+               m22 == o.m22 && fracX == o.fracX && fracY == o.fracY && ink == o.ink;
     }
 };
 
@@ -42,12 +41,19 @@ struct GlyphImage {
 };
 
 // Enough for every glyph of several sheets at a few sizes; dropped whole when
-// full.
-constexpr int kMaxCachedGlyphs = 8192;
+// full. Glyphs bigger than kLargestCachedGlyph pixels (the zoom window's) are
+// filled from their outlines every time instead.
+constexpr qsizetype kGlyphCacheBytes = 24 * 1024 * 1024;
+constexpr double kLargestCachedGlyph = 160.0 * 160.0;
 
-QHash<GlyphKey, GlyphImage> &glyphCache()
+struct GlyphCache {
+    QHash<GlyphKey, GlyphImage> images;
+    qsizetype bytes = 0;
+};
+
+GlyphCache &glyphCache()
 {
-    static QHash<GlyphKey, GlyphImage> cache;
+    static GlyphCache cache;
     return cache;
 }
 
@@ -78,20 +84,23 @@ const GlyphImage &glyphImage(const PlacedGlyph &g, const QTransform &t, uint8_t 
     key.fracX = fracX;
     key.fracY = fracY;
     key.ink = ink.rgba();
-    auto &cache = glyphCache();
-    auto it = cache.constFind(key);
-    if (it != cache.constEnd())
+    GlyphCache &cache = glyphCache();
+    auto it = cache.images.constFind(key);
+    if (it != cache.images.constEnd())
         return *it;
-    if (cache.size() >= kMaxCachedGlyphs)
-        cache.clear();
+    if (cache.bytes >= kGlyphCacheBytes) {
+        cache.images.clear();
+        cache.bytes = 0;
+    }
 
     const QPainterPath &path = g.face->outline(g.glyph);
     const QTransform local(t.m11(), t.m12(), t.m21(), t.m22(), fracX / 64.0, fracY / 64.0);
     const QRectF bounds = local.mapRect(path.boundingRect());
     GlyphImage result;
     if (!path.isEmpty() && bounds.width() > 0 && bounds.height() > 0) {
-        const QRect area(QPoint(int(std::floor(bounds.left())) - 1, int(std::floor(bounds.top())) - 1),
-                         QPoint(int(std::ceil(bounds.right())) + 1, int(std::ceil(bounds.bottom())) + 1));
+        const QRect area(
+            QPoint(int(std::floor(bounds.left())) - 1, int(std::floor(bounds.top())) - 1),
+            QPoint(int(std::ceil(bounds.right())) + 1, int(std::ceil(bounds.bottom())) + 1));
         result.offset = area.topLeft();
         result.image = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
         result.image.fill(Qt::transparent);
@@ -102,7 +111,8 @@ const GlyphImage &glyphImage(const PlacedGlyph &g, const QTransform &t, uint8_t 
         p.setTransform(local * QTransform::fromTranslate(-area.left(), -area.top()));
         p.drawPath(path);
     }
-    return *cache.insert(key, result);
+    cache.bytes += result.image.sizeInBytes() + qsizetype(sizeof(GlyphKey) + sizeof(GlyphImage));
+    return *cache.images.insert(key, result);
 }
 
 // A picture painted pixel for pixel can take cached glyph images; anything
@@ -162,7 +172,8 @@ PlacedRun layoutTextRun(const Surface &surface, int x, int y, const QString &tex
     for (const platform::RunChar &c : run.chars) {
         const int start = byte == 0 ? 0 : out.extents.at(byte - 1);
         startOf.append(start);
-        out.charStarts.append(font.vertical() ? QPoint(left, top + start) : QPoint(left + start, top));
+        out.charStarts.append(font.vertical() ? QPoint(left, top + start)
+                                              : QPoint(left + start, top));
         byte += c.bytes;
     }
 
@@ -197,31 +208,44 @@ void paintRun(Surface &surface, const PlacedRun &run)
     if (!p || run.glyphs.isEmpty())
         return;
     const QColor ink = surface.ink();
-    if (paintsWholePixels(surface)) {
-        for (const PlacedGlyph &g : run.glyphs) {
-            int x = 0, y = 0;
-            uint8_t fx = 0, fy = 0;
-            splitPixel(g.transform.dx(), x, fx);
-            splitPixel(g.transform.dy(), y, fy);
-            const GlyphImage &image = glyphImage(g, g.transform, fx, fy, ink);
-            if (!image.image.isNull())
-                p->drawImage(QPoint(x, y) + image.offset, image.image);
-        }
-        return;
-    }
-    p->save();
-    p->setRenderHint(QPainter::Antialiasing, true);
-    p->setPen(Qt::NoPen);
-    p->setBrush(ink);
-    const QTransform base = p->worldTransform();
+    const bool wholePixels = paintsWholePixels(surface);
+    bool outlineState = false;
+    QTransform base;
     for (const PlacedGlyph &g : run.glyphs) {
         const QPainterPath &path = g.face->outline(g.glyph);
         if (path.isEmpty())
             continue;
+        if (wholePixels) {
+            const QRectF box = g.transform.mapRect(path.boundingRect());
+            if (box.width() * box.height() <= kLargestCachedGlyph) {
+                int x = 0, y = 0;
+                uint8_t fx = 0, fy = 0;
+                splitPixel(g.transform.dx(), x, fx);
+                splitPixel(g.transform.dy(), y, fy);
+                const GlyphImage &image = glyphImage(g, g.transform, fx, fy, ink);
+                if (!image.image.isNull()) {
+                    if (outlineState) {
+                        p->restore();
+                        outlineState = false;
+                    }
+                    p->drawImage(QPoint(x, y) + image.offset, image.image);
+                }
+                continue;
+            }
+        }
+        if (!outlineState) {
+            p->save();
+            p->setRenderHint(QPainter::Antialiasing, true);
+            p->setPen(Qt::NoPen);
+            p->setBrush(ink);
+            base = p->worldTransform();
+            outlineState = true;
+        }
         p->setWorldTransform(g.transform * base);
         p->drawPath(path);
     }
-    p->restore();
+    if (outlineState)
+        p->restore();
 }
 
 void drawTextRun(Surface &surface, int x, int y, const QString &text, double sizePt, double s,
@@ -233,9 +257,8 @@ void drawTextRun(Surface &surface, int x, int y, const QString &text, double siz
              layoutTextRun(surface, x, y, text, sizePt, s, fontName, escapement, widthPercent));
 }
 
-void drawTextSpread(Surface &surface, int x, int y, const QString &text, double sizePt,
-                    double s, const QString &fontName, int escapement, int widthPercent,
-                    int targetLength)
+void drawTextSpread(Surface &surface, int x, int y, const QString &text, double sizePt, double s,
+                    const QString &fontName, int escapement, int widthPercent, int targetLength)
 {
     if (text.isEmpty() || !surface.canDraw())
         return;

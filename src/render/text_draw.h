@@ -58,9 +58,8 @@ void drawTextRun(Surface &surface, int x, int y, const QString &text, double siz
 // The same, with the characters spread evenly so that the run is targetLength
 // surface pixels long (the first character stays in place; one full-width
 // character is never spread).
-void drawTextSpread(Surface &surface, int x, int y, const QString &text, double sizePt,
-                    double s, const QString &fontName, int escapement, int widthPercent,
-                    int targetLength);
+void drawTextSpread(Surface &surface, int x, int y, const QString &text, double sizePt, double s,
+                    const QString &fontName, int escapement, int widthPercent, int targetLength);
 
 // Paints a laid-out run in the surface's ink.
 void paintRun(Surface &surface, const PlacedRun &run);

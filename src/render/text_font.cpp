@@ -15,8 +15,9 @@ QString fontNameFor(const QString &storedFontName, int escapement)
 }
 
 Font makeFont(const QString &fontName, double sizePt, int widthPercent, int escapement,
-              int dotsPerInchY, double divisor, platform::FontEngine &engine)
+              int dotsPerInchY, double divisor)
 {
+    platform::FontEngine &engine = platform::FontEngine::shared();
     Font font;
     font.typeface = engine.typeface(typefaceName(fontName));
     font.escapement = escapement;
@@ -30,8 +31,9 @@ Font makeFont(const QString &fontName, double sizePt, int widthPercent, int esca
     return font;
 }
 
-int cellHeight(const Font &font, platform::FontEngine &engine)
+int cellHeight(const Font &font)
 {
+    platform::FontEngine &engine = platform::FontEngine::shared();
     const platform::FontFace &face = engine.primaryFace(font.typeface);
     const double k = double(font.height) / face.unitsPerEm();
     return core::roundInt(face.ascent() * k) + core::roundInt(face.descent() * k);

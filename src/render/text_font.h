@@ -15,10 +15,11 @@ namespace yk::render {
 constexpr int kVertical = -900; // escapement in tenths of a degree
 constexpr int kHorizontal = 0;
 
+// Fonts are made through the program's font engine, FontEngine::shared().
 struct Font {
     platform::FontEngine::Typeface typeface = 0;
-    int height = 0;        // em size h in device pixels
-    int width = 0;         // the character width asked for: 0 = natural (100 %)
+    int height = 0; // em size h in device pixels
+    int width = 0;  // the character width asked for: 0 = natural (100 %)
     int widthPercent = 100;
     int escapement = kHorizontal;
 
@@ -41,11 +42,10 @@ QString fontNameFor(const QString &storedFontName, int escapement);
 // surface's scale s for a surface. A width percentage of 0 or less counts as
 // 100.
 Font makeFont(const QString &fontName, double sizePt, int widthPercent, int escapement,
-              int dotsPerInchY, double divisor,
-              platform::FontEngine &engine = platform::FontEngine::shared());
+              int dotsPerInchY, double divisor);
 
 // The cell of the font: the height of a horizontal line and the width of a
 // vertical column, in device pixels.
-int cellHeight(const Font &font, platform::FontEngine &engine = platform::FontEngine::shared());
+int cellHeight(const Font &font);
 
 } // namespace yk::render

@@ -7,14 +7,14 @@ namespace {
 
 int charAdvance(const Font &font, const platform::RunChar &c)
 {
-    return core::roundInt(double(c.advance) * font.height * font.stretch() /
-                          c.face->unitsPerEm());
+    return core::roundInt(double(c.advance) * font.height * font.stretch() / c.face->unitsPerEm());
 }
 
 } // namespace
 
-QVector<int> byteExtents(const Font &font, const QString &text, platform::FontEngine &engine)
+QVector<int> byteExtents(const Font &font, const QString &text)
 {
+    platform::FontEngine &engine = platform::FontEngine::shared();
     const platform::TextRun &run = engine.run(font.typeface, text, font.vertical());
     QVector<int> extents;
     extents.reserve(run.byteCount);
@@ -47,9 +47,8 @@ PageExtent pageExtent(TextSize size, int escapement)
     return {size.width, size.height};
 }
 
-QVector<int> surfaceExtents(const PageGeometry &page, const QString &text, double sizePt,
-                            double s, const QString &fontName, int escapement,
-                            int widthPercent)
+QVector<int> surfaceExtents(const PageGeometry &page, const QString &text, double sizePt, double s,
+                            const QString &fontName, int escapement, int widthPercent)
 {
     const Font font = makeFont(fontName, sizePt, widthPercent, escapement, page.dotsPerInchY, 1.0);
     QVector<int> e = byteExtents(font, text);
@@ -76,8 +75,8 @@ void spreadExtents(QVector<int> &extents, const QVector<int> &byteCounts, int ta
     }
 }
 
-int fitCount(const PageGeometry &page, const QString &text, double sizePt,
-             const QString &fontName, int widthPercent, int maxLength)
+int fitCount(const PageGeometry &page, const QString &text, double sizePt, const QString &fontName,
+             int widthPercent, int maxLength)
 {
     const Font font = makeFont(fontName, sizePt, widthPercent, kVertical, page.dotsPerInchY, 1.0);
     const platform::TextRun &run = platform::FontEngine::shared().run(font.typeface, text, true);

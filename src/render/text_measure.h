@@ -29,8 +29,7 @@ struct PageExtent {
 // Cumulative extents e0..e(n-1) after each Shift-JIS byte of the text, in
 // device pixels of the font. A double-byte character reports the same extent
 // at both its bytes; a character outside the code page counts as two bytes.
-QVector<int> byteExtents(const Font &font, const QString &text,
-                         platform::FontEngine &engine = platform::FontEngine::shared());
+QVector<int> byteExtents(const Font &font, const QString &text);
 
 // The size of the text in device pixels at sizePt points, the em size taken
 // from the printer's vertical resolution. On a surface the layout passes
@@ -62,9 +61,8 @@ inline PageExtent measureRun(const Surface &surface, const QString &text, double
 // The extents of the run as measured on the printer (em size at the
 // printer's resolution), divided by s and rounded: the character positions on
 // a surface of scale s.
-QVector<int> surfaceExtents(const PageGeometry &page, const QString &text, double sizePt,
-                            double s, const QString &fontName, int escapement,
-                            int widthPercent);
+QVector<int> surfaceExtents(const PageGeometry &page, const QString &text, double sizePt, double s,
+                            const QString &fontName, int escapement, int widthPercent);
 
 // Spreads the characters so that the run is targetLength long: with
 // D = targetLength − e(n−1), every extent ej grows by round(D × k / (n − 2)),
@@ -77,7 +75,7 @@ void spreadExtents(QVector<int> &extents, const QVector<int> &byteCounts, int ta
 // printer: the length in QChar units of the longest leading part whose column
 // is not longer (never splitting a character); the whole length when all
 // fits.
-int fitCount(const PageGeometry &page, const QString &text, double sizePt,
-             const QString &fontName, int widthPercent, int maxLength);
+int fitCount(const PageGeometry &page, const QString &text, double sizePt, const QString &fontName,
+             int widthPercent, int maxLength);
 
 } // namespace yk::render
