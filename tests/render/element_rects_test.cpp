@@ -1,9 +1,14 @@
 #include "render/element_rects.h"
+#include "render/names_block_layout.h"
 #include "render/surface.h"
 
+#include "core/app_settings.h"
 #include "design/sheet_design.h"
 
 #include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
 
 using namespace yk::render;
 using yk::design::SheetDesign;
@@ -22,6 +27,16 @@ SheetDesign textDesign()
     d.omoteText = QStringLiteral("御祝");
     d.omoteSize = 72;
     return d;
+}
+
+QRect inkBounds(const QImage &image)
+{
+    QRect r;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                r |= QRect(x, y, 1, 1);
+    return r;
 }
 
 QRect asRect(const ElementRect &r) { return QRect(r.left, r.top, r.width, r.height); }
@@ -97,8 +112,11 @@ TEST(ElementRects, Free2LineOverTheInscriptionTakesThePress)
     d.freeOffsetY[0] = -1500; // its anchor (170, 150) lies on the inscription
 
     const Surface preview(nullptr, 400, 600, kPage);
+    yk::core::AppSettings settings;
+    settings.omoteVerticalPos = 50;
+    const NamesLayout names;
     ElementRects rects;
-    computeOwnRects(rects, preview, d, PictureSizes{}, 50);
+    updateElementRects(rects, preview, ElementRectSources{d, settings, names, PictureSizes{}});
     const ElementRect omote = rects.rect(SheetElement::Omote);
     const ElementRect line = rects.rect(SheetElement::Free2Line, 2);
     ASSERT_GT(omote.width, 0);
@@ -178,4 +196,47 @@ TEST(ElementRects, PicturesAndNamesItems)
     EXPECT_EQ(asRect(namesItemRect(preview, 500, 0, 2000, 120.0)), QRect(0, 0, 0, 0));
     // Halves go to the even neighbour: 25 / 10 = 2.5 -> 2, 35 / 10 -> 4.
     EXPECT_EQ(asRect(namesItemRect(preview, 0, 25, 35, 0.5)), QRect(198, 0, 2, 4));
+}
+
+TEST(ElementRects, NamesBlockItemsCoverWhatIsDrawn)
+{
+    SheetDesign d = textDesign();
+    d.omoteText.clear();
+    d.address = QStringLiteral("東京都千代田区一番町");
+    d.company = QStringLiteral("株式会社結風");
+    d.title = QStringLiteral("代表取締役");
+    d.names[0] = QStringLiteral("山田 太郎");
+    d.names[1] = QStringLiteral("花子");
+    d.currentPaper.width = 170;
+    d.currentPaper.height = 254;
+    yk::core::AppSettings settings;
+    NamesLayout names;
+    layoutNamesBlock(d, settings, kPage, names);
+
+    for (const bool centred : {true, false}) {
+        settings.namesCentred = centred;
+        QImage image(400, 600, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            Surface surface(&painter, 400, 600, kPage);
+            drawNamesBlock(surface, d, settings, names);
+        }
+        const Surface preview(nullptr, 400, 600, kPage);
+        for (const bool measured : {false, true}) {
+            ElementRects rects;
+            updateElementRects(rects, preview,
+                               ElementRectSources{d, settings, names, PictureSizes{}, measured});
+            QRect all;
+            for (SheetElement e : {SheetElement::Address, SheetElement::Company,
+                                   SheetElement::Title, SheetElement::Names}) {
+                ASSERT_GT(rects.rect(e).width, 0);
+                all |= asRect(rects.rect(e));
+            }
+            // The columns' cells hold the glyphs with a pixel to spare.
+            EXPECT_TRUE(all.adjusted(-2, -2, 2, 2).contains(inkBounds(image)))
+                << "centred " << centred << " measured " << measured;
+            EXPECT_EQ(rects.rect(SheetElement::Omote).width, 0);
+        }
+    }
 }
