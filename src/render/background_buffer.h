@@ -9,6 +9,7 @@
 // edges of the artwork.
 
 #include "render/guide_grid.h"
+#include "render/page_geometry.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -24,7 +25,6 @@ struct SheetDesign;
 namespace yk::render {
 
 class Surface;
-struct PageGeometry;
 
 struct BackgroundSettings {
     QString backgroundFile; // the design's background picture; "" for none
