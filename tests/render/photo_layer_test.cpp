@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 
 using namespace yk::render;
 using yk::design::SheetDesign;
@@ -226,4 +229,34 @@ TEST(PhotoLayer, TooLargeWorkingImageIsReportedOnceAndSkipped)
     sheet.design.templateSize = 29;
     sheet.draw(layer);
     EXPECT_EQ(messages.shown.size(), 4u);
+}
+
+TEST(PhotoLayer, PdfPageGetsTheComposedCutAsOneImage)
+{
+    PhotoSheet sheet;
+    ASSERT_TRUE(sheet.design.applyTemplate(sheet.folder.write("ring.svg",
+                                                              yk::test::ringTemplateSvg())));
+    const auto pdf = [&](bool photoOn) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&buffer);
+            writer.setResolution(600);
+            writer.setPageSize(QPageSize(QSizeF(4000 / 600.0, 6000 / 600.0), QPageSize::Inch));
+            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+            QPainter painter(&writer);
+            sheet.design.pictureFlags =
+                photoOn ? yk::design::kPhotoOn | yk::design::kTemplateOn : 0;
+            sheet.resize();
+            Surface page(&painter, 4000, 6000, kPage, true);
+            PhotoLayer layer;
+            layer.draw(page, sheet.design, sheet.sizes, sheet.photo);
+        }
+        return buffer.data();
+    };
+    const auto hasImage = [](const QByteArray &bytes) {
+        return bytes.contains("/Subtype /Image") || bytes.contains("/Subtype/Image");
+    };
+    EXPECT_FALSE(hasImage(pdf(false)));
+    EXPECT_TRUE(hasImage(pdf(true)));
 }
