@@ -4,6 +4,7 @@
 #include "core/numeric.h"
 #include "design/sheet_design.h"
 #include "pictures/image_holder.h"
+#include "pictures/image_limits.h"
 #include "platform/metafile.h"
 #include "render/photo_mask.h"
 #include "render/picture_geometry.h"
@@ -11,6 +12,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
 #include <new>
 
 namespace yk::render {
@@ -90,27 +93,24 @@ QImage PhotoLayer::workingPhoto(const pictures::ImageHolder &photo, QSize size, 
 }
 
 QImage PhotoLayer::cutImage(const std::shared_ptr<const platform::Metafile> &art,
-                            bool isTemplate,
-                            const QRect &cutRect, const QImage &working, QPoint photoAt,
-                            bool keep)
+                            bool isTemplate, QSize cutSize, const QImage &working,
+                            QPoint photoAt, bool keep)
 {
     Cache &c = *cache_;
     const bool maskKept = keep && !c.mask.isNull() && c.maskArt == art &&
-                          c.maskIsTemplate == isTemplate && c.maskSize == cutRect.size();
+                          c.maskIsTemplate == isTemplate && c.maskSize == cutSize;
     QImage mask = maskKept ? c.mask : QImage();
     QImage artImage = maskKept ? c.art : QImage();
     if (!maskKept) {
-        mask = (isTemplate ? templateMask(*art, cutRect.size())
-                           : frameMask(*art, cutRect.size()))
-                   .image();
+        mask = (isTemplate ? templateMask(*art, cutSize) : frameMask(*art, cutSize)).image();
         if (isTemplate)
-            artImage = artLayer(*art, cutRect.size());
+            artImage = artLayer(*art, cutSize);
         if (keep) {
             c.maskArt = art;
             c.mask = mask;
             c.art = artImage;
             c.maskIsTemplate = isTemplate;
-            c.maskSize = cutRect.size();
+            c.maskSize = cutSize;
         }
     }
     if (keep && maskKept && !c.cut.isNull() && c.cutWorkingKey == working.cacheKey() &&
@@ -155,9 +155,6 @@ void PhotoLayer::draw(Surface &surface, const design::SheetDesign &design,
     // What failed, so that the same failure is not reported on every repaint.
     QString step;
     try {
-        step = QStringLiteral("photo %1x%2").arg(photoRect.width()).arg(photoRect.height());
-        const QImage working = workingPhoto(photo, photoRect.size(), amount, keep);
-
         // The template is taken when both are on. An artwork that cannot be
         // read cuts nothing: the photo is shown whole.
         const bool withTemplate = design.templateOn();
@@ -165,25 +162,54 @@ void PhotoLayer::draw(Surface &surface, const design::SheetDesign &design,
                          : design.frameOn() ? platform::Metafile::load(design.frameFile)
                                             : nullptr;
         if (!art) {
-            painter.drawImage(photoRect.topLeft(), working);
+            step = QStringLiteral("photo %1x%2").arg(photoRect.width()).arg(photoRect.height());
+            painter.drawImage(photoRect.topLeft(),
+                              workingPhoto(photo, photoRect.size(), amount, keep));
         } else {
             const QRect cutRect = withTemplate
                                       ? templateRect(surface, design, sizes)
                                       : frameRect(surface, pictureAspect(design.frameFile))
                                             .adjusted(-1, -1, 1, 1);
             const int smallest = withTemplate ? 1 : 3;
-            if (cutRect.width() >= smallest && cutRect.height() >= smallest) {
-                step = QStringLiteral("%1 %2x%3")
-                           .arg(withTemplate ? design.templateFile : design.frameFile)
-                           .arg(cutRect.width())
-                           .arg(cutRect.height());
-                // A template many times the sheet's size is worked out afresh
-                // rather than held in memory between paints.
-                constexpr qint64 keptPixels = 16'000'000;
-                const bool keepCut =
-                    keep && qint64(cutRect.width()) * cutRect.height() <= keptPixels;
-                const QImage cut = cutImage(art, withTemplate, cutRect, working,
-                                            photoRect.topLeft() - cutRect.topLeft(), keepCut);
+            if (cutRect.width() < smallest || cutRect.height() < smallest)
+                return;
+            step = QStringLiteral("%1 %2x%3")
+                       .arg(withTemplate ? design.templateFile : design.frameFile)
+                       .arg(cutRect.width())
+                       .arg(cutRect.height());
+            if (!pictures::sizeWithinLimit(cutRect.width(), cutRect.height()))
+                throw pictures::ImageError::of(pictures::ImageErrorCode::TooLarge);
+
+            // A cut larger than the working budget (a frame on a large sheet
+            // at the printer's resolution) is composed at the resolution that
+            // fits the budget and drawn enlarged; the frame's own artwork,
+            // drawn afterwards at full resolution, covers the mask's edge.
+            const qint64 area = qint64(cutRect.width()) * cutRect.height();
+            const double f = area > workingPixels_ ? std::sqrt(double(workingPixels_) / area) : 1.0;
+            const auto scaled = [f](int v) { return std::max(1, int(std::ceil(v * f))); };
+            const QSize cutSize = f < 1 ? QSize(scaled(cutRect.width()), scaled(cutRect.height()))
+                                        : cutRect.size();
+            const QSize photoSize = f < 1
+                                        ? QSize(scaled(photoRect.width()), scaled(photoRect.height()))
+                                        : photoRect.size();
+            const QPoint offset = photoRect.topLeft() - cutRect.topLeft();
+            const QPoint photoAt = f < 1 ? QPoint(core::roundInt(offset.x() * f),
+                                                  core::roundInt(offset.y() * f))
+                                         : offset;
+
+            const QImage working = workingPhoto(photo, photoSize, amount, keep);
+            // A template many times the sheet's size is worked out afresh
+            // rather than held in memory between paints.
+            constexpr qint64 keptPixels = 16'000'000;
+            const bool keepCut =
+                keep && qint64(cutSize.width()) * cutSize.height() <= keptPixels;
+            const QImage cut = cutImage(art, withTemplate, cutSize, working, photoAt, keepCut);
+            if (f < 1) {
+                painter.save();
+                painter.setRenderHint(QPainter::SmoothPixmapTransform);
+                painter.drawImage(cutRect, cut);
+                painter.restore();
+            } else {
                 painter.drawImage(cutRect.topLeft(), cut);
             }
         }

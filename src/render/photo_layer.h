@@ -18,6 +18,7 @@
 #include <QRect>
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -71,17 +72,25 @@ public:
     // Forgets the working images kept for the screen.
     void releaseWorkingImages();
 
+    // The largest cut (template or frame rectangle) composed at the surface's
+    // full resolution, in pixels; a larger one is composed at the resolution
+    // that fits and drawn enlarged. It bounds the memory a frame on a large
+    // sheet takes at the printer's resolution (about 100 MB an image at the
+    // default).
+    void setWorkingPixels(qint64 pixels) { workingPixels_ = std::max<qint64>(pixels, 1); }
+
 private:
     struct Cache;
 
     QImage workingPhoto(const pictures::ImageHolder &photo, QSize size, int amount,
                         bool keep);
     QImage cutImage(const std::shared_ptr<const platform::Metafile> &art, bool isTemplate,
-                    const QRect &cutRect, const QImage &working, QPoint photoAt, bool keep);
+                    QSize cutSize, const QImage &working, QPoint photoAt, bool keep);
     void reportTooLarge(const QString &what);
 
     core::Messages *messages_ = nullptr;
     int brightnessOffset_ = 5;
+    qint64 workingPixels_ = 24'000'000;
     std::unique_ptr<Cache> cache_;
     QString lastReported_;
 };

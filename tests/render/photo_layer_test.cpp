@@ -260,3 +260,21 @@ TEST(PhotoLayer, PdfPageGetsTheComposedCutAsOneImage)
     EXPECT_FALSE(hasImage(pdf(false)));
     EXPECT_TRUE(hasImage(pdf(true)));
 }
+
+TEST(PhotoLayer, CutBeyondTheWorkingBudgetIsComposedCoarserAndDrawnEnlarged)
+{
+    PhotoSheet sheet;
+    ASSERT_TRUE(sheet.design.applyFrame(sheet.folder.write("frame.svg",
+                                                           yk::test::borderFrameSvg())));
+    PhotoLayer full;
+    full.setBrightnessOffset(0);
+    const QImage sharp = sheet.draw(full, true);
+    PhotoLayer coarse;
+    coarse.setBrightnessOffset(0);
+    coarse.setWorkingPixels(150 * 150); // the frame's 602 × 602 at a quarter
+    const QImage enlarged = sheet.draw(coarse, true);
+    // Away from the edges both show the same.
+    for (const QPoint p : {QPoint(200, 300), QPoint(100, 240), QPoint(200, 150), QPoint(200, 20),
+                           QPoint(390, 590)})
+        EXPECT_EQ(enlarged.pixel(p), sharp.pixel(p)) << p.x() << "," << p.y();
+}
