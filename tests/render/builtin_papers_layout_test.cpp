@@ -41,7 +41,7 @@ std::vector<Sample> samples(const catalog::PaperDef &paper)
     full.omoteText = QStringLiteral("御結婚御祝");
     const char16_t *names[] = {u"山田 太郎", u"山田 花子", u"鈴木 一郎",
                                u"佐藤 次郎", u"高橋 三郎", u"田中 四郎"};
-    const char16_t *readings[] = {u"やまだたろう", u"やまだはなこ", u"すずきいちろう",
+    const char16_t *readings[] = {u"やまだたろう", u"やまだはなこ",     u"すずきいちろう",
                                   u"さとうじろう", u"たかはしさぶろう", u"たなかしろう"};
     for (int i = 0; i < 6; ++i) {
         full.names[i] = QString::fromUtf16(names[i]);
@@ -85,9 +85,8 @@ NamesLayout layOut(design::SheetDesign &d, const core::AppSettings &settings,
 
 void expectSizesInRange(const design::SheetDesign &d, const std::string &where)
 {
-    const int sizes[] = {d.omoteSize,   d.soeSize,     d.nameSize,    d.furiSize,
-                         d.addressSize, d.companySize, d.titleSize,   d.sizeFree[0],
-                         d.sizeFree[1], d.free2Size};
+    const int sizes[] = {d.omoteSize,   d.soeSize,   d.nameSize,    d.furiSize,    d.addressSize,
+                         d.companySize, d.titleSize, d.sizeFree[0], d.sizeFree[1], d.free2Size};
     for (int s : sizes) {
         EXPECT_GE(s, 1) << where;
         EXPECT_LE(s, 300) << where;
@@ -104,8 +103,7 @@ void expectWithinHeight(const QRect &ink, const std::string &where)
 }
 
 // Ink of a picture drawn by `draw`, in sheet pixels.
-template <typename Draw>
-QRect inkOf(const PageGeometry &page, Draw draw)
+template <typename Draw> QRect inkOf(const PageGeometry &page, Draw draw)
 {
     test::SheetPicture picture(page, 300, 120);
     draw(picture.surface());
@@ -132,8 +130,7 @@ TEST(BuiltinPapers, LaidOutAndDrawnWithinTheSheetAndTheSizeRange)
             expectSizesInRange(d, where);
 
             const QRect sheet(0, 0, test::SheetPicture(page, 300).sheet().width(), 300);
-            const QRect omote =
-                inkOf(page, [&](Surface &s) { drawOmote(s, d, settings); });
+            const QRect omote = inkOf(page, [&](Surface &s) { drawOmote(s, d, settings); });
             EXPECT_TRUE(sheet.contains(omote)) << where;
             // An address broken into two columns gets the room in its first
             // column and the rest in the second, which may be longer: only a
