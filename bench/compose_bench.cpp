@@ -31,8 +31,8 @@ QString factory(const char *path)
 }
 
 // B4 upright on a 720 dpi printer page, shown 600 pixels high.
-const render::PageGeometry kPage{720, 720, core::roundInt(257 * 720 / 25.4),
-                                 core::roundInt(364 * 720 / 25.4), 0, 0};
+const render::PageGeometry kPage{
+    720, 720, core::roundInt(257 * 720 / 25.4), core::roundInt(364 * 720 / 25.4), 0, 0};
 constexpr int kPreviewHeight = 600;
 const int kPreviewWidth = core::roundInt(600.0 * 257 / 364);
 
@@ -48,7 +48,7 @@ design::SheetDesign fullSheet()
     d.nameAutoSize = true;
     const char16_t *names[] = {u"山田 太郎", u"山田 花子", u"鈴木 一郎",
                                u"佐藤 次郎", u"高橋 三郎", u"田中 四郎"};
-    const char16_t *readings[] = {u"やまだたろう", u"やまだはなこ", u"すずきいちろう",
+    const char16_t *readings[] = {u"やまだたろう", u"やまだはなこ",     u"すずきいちろう",
                                   u"さとうじろう", u"たかはしさぶろう", u"たなかしろう"};
     for (int i = 0; i < 6; ++i) {
         d.names[i] = QString::fromUtf16(names[i]);

@@ -61,8 +61,7 @@ void BackgroundBuffer::build(int width, int height, const BackgroundSettings &se
             drawGrid(painter, buffer, settings.grid);
         if (!settings.mizuhikiFile.isEmpty()) {
             if (const auto art = platform::Metafile::load(settings.mizuhikiFile))
-                art->play(painter,
-                          mizuhikiRect(art->aspect(), buffer.width(), buffer.height()));
+                art->play(painter, mizuhikiRect(art->aspect(), buffer.width(), buffer.height()));
         } else if (!settings.layoutSuspended) {
             drawGuide(painter, buffer, settings.guide);
         }
@@ -75,8 +74,8 @@ void BackgroundBuffer::build(int width, int height, const BackgroundSettings &se
     }
 }
 
-void BackgroundBuffer::drawBackgroundPicture(QPainter &painter, QSize buffer,
-                                             const QString &file, double r)
+void BackgroundBuffer::drawBackgroundPicture(QPainter &painter, QSize buffer, const QString &file,
+                                             double r)
 {
     const QFileInfo info(file);
     if (file != pictureFile_ || info.lastModified() != pictureModified_) {
@@ -91,8 +90,7 @@ void BackgroundBuffer::drawBackgroundPicture(QPainter &painter, QSize buffer,
     }
     if (picture_.isNull())
         return;
-    const QRect target =
-        backgroundPictureRect(picture_.size(), r, buffer.width(), buffer.height());
+    const QRect target = backgroundPictureRect(picture_.size(), r, buffer.width(), buffer.height());
     painter.drawImage(target, picture_);
 }
 

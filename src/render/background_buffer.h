@@ -59,8 +59,7 @@ public:
     void paint(Surface &surface) const;
 
 private:
-    void drawBackgroundPicture(QPainter &painter, QSize buffer, const QString &file,
-                               double r);
+    void drawBackgroundPicture(QPainter &painter, QSize buffer, const QString &file, double r);
 
     QImage image_;
     // The background picture as last read, so that a resize of the surface

@@ -1,8 +1,8 @@
 #include "render/element_rects.h"
 
+#include "core/app_settings.h"
 #include "core/numeric.h"
 #include "design/sheet_design.h"
-#include "core/app_settings.h"
 #include "render/names_block_layout.h"
 #include "render/side_texts_layout.h"
 #include "render/surface.h"
@@ -106,9 +106,9 @@ std::optional<ElementHit> hitTest(const ElementRects &rects, int x, int y, bool 
         if (core::pointInRect(rects.rect(SheetElement::Free2Line, line), x, y))
             return ElementHit{SheetElement::Free2Line, line};
     static constexpr SheetElement order[] = {
-        SheetElement::Soe,     SheetElement::FreeText0, SheetElement::FreeText1,
-        SheetElement::Omote,   SheetElement::Address,   SheetElement::Names,
-        SheetElement::Title,   SheetElement::Company,   SheetElement::Photo,
+        SheetElement::Soe,   SheetElement::FreeText0, SheetElement::FreeText1,
+        SheetElement::Omote, SheetElement::Address,   SheetElement::Names,
+        SheetElement::Title, SheetElement::Company,   SheetElement::Photo,
         SheetElement::Logo,
     };
     for (SheetElement e : order) {
@@ -166,16 +166,17 @@ ElementRect freeTextRect(const Surface &surface, const design::SheetDesign &desi
 {
     const auto i = static_cast<size_t>(index);
     return freeRect(surface, design.textFree.at(i), design.sizeFree.at(i),
-                    runDirection(design.freeDir.at(i)) == kVertical, design.style(TextElement::Free),
-                    design.freeOffsetX.at(i), design.freeOffsetY.at(i));
+                    runDirection(design.freeDir.at(i)) == kVertical,
+                    design.style(TextElement::Free), design.freeOffsetX.at(i),
+                    design.freeOffsetY.at(i));
 }
 
 ElementRect free2Rect(const Surface &surface, const design::SheetDesign &design, int line)
 {
     const auto i = static_cast<size_t>(line);
     return freeRect(surface, design.free2Str.at(i), design.free2Size,
-                    runDirection(design.free2Dir) == kVertical,
-                    design.style(TextElement::Free2), design.free2X.at(i), design.free2Y.at(i));
+                    runDirection(design.free2Dir) == kVertical, design.style(TextElement::Free2),
+                    design.free2X.at(i), design.free2Y.at(i));
 }
 
 ElementRect photoElementRect(const Surface &surface, const design::SheetDesign &design,
@@ -209,8 +210,7 @@ void updateElementRect(ElementRects &rects, SheetElement element, const Surface 
     // The item's column area from the layout, its top where the drawing
     // starts it; the company and the title as measured where asked.
     const auto namesItem = [&](const NamesItemLayout &item, int top,
-                               std::optional<TextElement> measured, const QString &text,
-                               int size) {
+                               std::optional<TextElement> measured, const QString &text, int size) {
         std::optional<PageExtent> extent;
         if (measured && sources.measureCompanyAndTitle)
             extent = measureOnSurface(surface, text, size, d.style(*measured), kVertical);

@@ -73,8 +73,7 @@ private:
 // 0..7, the side inscription, free texts 1 and 2, the front inscription, the
 // address, the names, the title, the company, the photo, the logo. A hit on
 // the photo is reported as Template while the operator edits the template.
-std::optional<ElementHit> hitTest(const ElementRects &rects, int x, int y,
-                                  bool editingTemplate);
+std::optional<ElementHit> hitTest(const ElementRects &rects, int x, int y, bool editingTemplate);
 
 // The rectangles of each element on a surface of W × H pixels and scale s.
 // Every value is worked out in floating point and rounded once, halves to

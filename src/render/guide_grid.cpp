@@ -35,8 +35,7 @@ void line(QPainter &painter, const QColor &colour, int x1, int y1, int x2, int y
 
 // A circular arc around (x, y), running counter-clockwise as seen on the
 // screen from angle `from` to angle `to` (radians, 0 pointing right, π/2 up).
-void arc(QPainter &painter, const QColor &colour, int x, int y, int radius, double from,
-         double to)
+void arc(QPainter &painter, const QColor &colour, int x, int y, int radius, double from, double to)
 {
     double span = std::fmod(to - from, 2 * kPi);
     if (span <= 0)

@@ -92,9 +92,8 @@ QImage PhotoLayer::workingPhoto(const pictures::ImageHolder &photo, QSize size, 
     return work.image();
 }
 
-QImage PhotoLayer::cutImage(const std::shared_ptr<const platform::Metafile> &art,
-                            bool isTemplate, QSize cutSize, const QImage &working,
-                            QPoint photoAt, bool keep)
+QImage PhotoLayer::cutImage(const std::shared_ptr<const platform::Metafile> &art, bool isTemplate,
+                            QSize cutSize, const QImage &working, QPoint photoAt, bool keep)
 {
     Cache &c = *cache_;
     const bool maskKept = keep && !c.mask.isNull() && c.maskArt == art &&
@@ -158,7 +157,7 @@ void PhotoLayer::draw(Surface &surface, const design::SheetDesign &design,
         // The template is taken when both are on. An artwork that cannot be
         // read cuts nothing: the photo is shown whole.
         const bool withTemplate = design.templateOn();
-        const auto art = withTemplate ? platform::Metafile::load(design.templateFile)
+        const auto art = withTemplate       ? platform::Metafile::load(design.templateFile)
                          : design.frameOn() ? platform::Metafile::load(design.frameFile)
                                             : nullptr;
         if (!art) {
@@ -166,10 +165,10 @@ void PhotoLayer::draw(Surface &surface, const design::SheetDesign &design,
             painter.drawImage(photoRect.topLeft(),
                               workingPhoto(photo, photoRect.size(), amount, keep));
         } else {
-            const QRect cutRect = withTemplate
-                                      ? templateRect(surface, design, sizes)
-                                      : frameRect(surface, pictureAspect(design.frameFile))
-                                            .adjusted(-1, -1, 1, 1);
+            const QRect cutRect =
+                withTemplate
+                    ? templateRect(surface, design, sizes)
+                    : frameRect(surface, pictureAspect(design.frameFile)).adjusted(-1, -1, 1, 1);
             const int smallest = withTemplate ? 1 : 3;
             if (cutRect.width() < smallest || cutRect.height() < smallest)
                 return;
@@ -187,22 +186,21 @@ void PhotoLayer::draw(Surface &surface, const design::SheetDesign &design,
             const qint64 area = qint64(cutRect.width()) * cutRect.height();
             const double f = area > workingPixels_ ? std::sqrt(double(workingPixels_) / area) : 1.0;
             const auto scaled = [f](int v) { return std::max(1, int(std::ceil(v * f))); };
-            const QSize cutSize = f < 1 ? QSize(scaled(cutRect.width()), scaled(cutRect.height()))
-                                        : cutRect.size();
-            const QSize photoSize = f < 1
-                                        ? QSize(scaled(photoRect.width()), scaled(photoRect.height()))
-                                        : photoRect.size();
+            const QSize cutSize =
+                f < 1 ? QSize(scaled(cutRect.width()), scaled(cutRect.height())) : cutRect.size();
+            const QSize photoSize =
+                f < 1 ? QSize(scaled(photoRect.width()), scaled(photoRect.height()))
+                      : photoRect.size();
             const QPoint offset = photoRect.topLeft() - cutRect.topLeft();
-            const QPoint photoAt = f < 1 ? QPoint(core::roundInt(offset.x() * f),
-                                                  core::roundInt(offset.y() * f))
-                                         : offset;
+            const QPoint photoAt =
+                f < 1 ? QPoint(core::roundInt(offset.x() * f), core::roundInt(offset.y() * f))
+                      : offset;
 
             const QImage working = workingPhoto(photo, photoSize, amount, keep);
             // A template many times the sheet's size is worked out afresh
             // rather than held in memory between paints.
             constexpr qint64 keptPixels = 16'000'000;
-            const bool keepCut =
-                keep && qint64(cutSize.width()) * cutSize.height() <= keptPixels;
+            const bool keepCut = keep && qint64(cutSize.width()) * cutSize.height() <= keptPixels;
             const QImage cut = cutImage(art, withTemplate, cutSize, working, photoAt, keepCut);
             if (f < 1) {
                 painter.save();

@@ -82,8 +82,7 @@ public:
 private:
     struct Cache;
 
-    QImage workingPhoto(const pictures::ImageHolder &photo, QSize size, int amount,
-                        bool keep);
+    QImage workingPhoto(const pictures::ImageHolder &photo, QSize size, int amount, bool keep);
     QImage cutImage(const std::shared_ptr<const platform::Metafile> &art, bool isTemplate,
                     QSize cutSize, const QImage &working, QPoint photoAt, bool keep);
     void reportTooLarge(const QString &what);

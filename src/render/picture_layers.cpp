@@ -34,8 +34,7 @@ void drawLogo(Surface &surface, const design::SheetDesign &design, const Picture
     if (!art)
         return;
     playArt(*surface.painter(), *art,
-            pictureRect(surface, design.logoX, design.logoY, sizes.logoWidth,
-                        sizes.logoHeight));
+            pictureRect(surface, design.logoX, design.logoY, sizes.logoWidth, sizes.logoHeight));
 }
 
 void drawFrame(Surface &surface, const design::SheetDesign &design)
@@ -48,8 +47,7 @@ void drawFrame(Surface &surface, const design::SheetDesign &design)
     playArt(*surface.painter(), *art, frameRect(surface, pictureAspect(design.frameFile)));
 }
 
-void drawPrintBackground(Surface &surface, const design::SheetDesign &design,
-                         int rightMarginDots)
+void drawPrintBackground(Surface &surface, const design::SheetDesign &design, int rightMarginDots)
 {
     if (design.musubiFile.isEmpty() || !surface.canDraw())
         return;

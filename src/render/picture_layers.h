@@ -23,7 +23,6 @@ void drawFrame(Surface &surface, const design::SheetDesign &design);
 
 // The mizuhiki on the printer page, the paper's whole area at the print
 // origin, kept off the printer's unprintable right margin.
-void drawPrintBackground(Surface &surface, const design::SheetDesign &design,
-                         int rightMarginDots);
+void drawPrintBackground(Surface &surface, const design::SheetDesign &design, int rightMarginDots);
 
 } // namespace yk::render

@@ -24,10 +24,7 @@ int heldDots(double dots)
 }
 
 // round(1.1^step × pageHeightDots)
-int stepped(int step, int pageHeightDots)
-{
-    return heldDots(std::pow(1.1, step) * pageHeightDots);
-}
+int stepped(int step, int pageHeightDots) { return heldDots(std::pow(1.1, step) * pageHeightDots); }
 
 } // namespace
 
@@ -35,10 +32,10 @@ void sizePhoto(PictureSizes &sizes, const design::SheetDesign &design, int pageH
                QSize photoPixels)
 {
     sizes.photoHeight = stepped(design.photoSize - 10, pageHeightDots) / 4;
-    sizes.photoWidth = photoPixels.height() > 0
-                           ? heldDots(double(photoPixels.width()) * sizes.photoHeight /
-                                      photoPixels.height())
-                           : 0;
+    sizes.photoWidth =
+        photoPixels.height() > 0
+            ? heldDots(double(photoPixels.width()) * sizes.photoHeight / photoPixels.height())
+            : 0;
     if (!design.templateOn())
         return;
     const int templateStep =

@@ -47,8 +47,8 @@ class Surface;
 struct SheetLayers {
     const design::SheetDesign *design = nullptr;
     const core::AppSettings *settings = nullptr;
-    const NamesLayout *names = nullptr; // the names block as laid out
-    PictureSizes sizes;                 // of the pictures, as sized
+    const NamesLayout *names = nullptr;           // the names block as laid out
+    PictureSizes sizes;                           // of the pictures, as sized
     const pictures::ImageHolder *photo = nullptr; // the photograph as loaded
     // Its working images and where "イメージが大きすぎて処理できません" goes;
     // null draws with a quiet one that keeps nothing.

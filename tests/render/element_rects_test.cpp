@@ -54,11 +54,11 @@ TEST(HitTest, FixedOrderDecidesBetweenOverlappingElements)
 {
     // Every element over one spot, each a little smaller than the one after
     // it in the order, so the spot finds the first and the margins the rest.
-    const SheetElement order[] = {SheetElement::Soe,     SheetElement::FreeText0,
+    const SheetElement order[] = {SheetElement::Soe,       SheetElement::FreeText0,
                                   SheetElement::FreeText1, SheetElement::Omote,
-                                  SheetElement::Address, SheetElement::Names,
-                                  SheetElement::Title,   SheetElement::Company,
-                                  SheetElement::Photo,   SheetElement::Logo};
+                                  SheetElement::Address,   SheetElement::Names,
+                                  SheetElement::Title,     SheetElement::Company,
+                                  SheetElement::Photo,     SheetElement::Logo};
     ElementRects rects;
     int16_t half = 20;
     for (SheetElement e : order) {

@@ -176,7 +176,7 @@ TEST(GuideGrid, KnotSketchesByGuideType)
     const QPointF smallRightUnder = onCircle(cx + a, cy - b, c, 3 * pi / 2); // not on the arc
     EXPECT_FALSE(near(bow, smallRightUnder.x(), smallRightUnder.y(), kGuideMagenta));
     EXPECT_TRUE(near(bow, cx - (2 * q) / 3, cy + q / 3, kGuideMagenta)); // the magenta end
-    EXPECT_TRUE(near(bow, cx + (2 * q) / 3, cy + q / 3, kGuideBlue));   // the blue end
+    EXPECT_TRUE(near(bow, cx + (2 * q) / 3, cy + q / 3, kGuideBlue));    // the blue end
 }
 
 TEST(BackgroundBuffer, MizuhikiReplacesTheGuideAndTheLayerIsReducedToTheSurface)
@@ -197,7 +197,7 @@ TEST(BackgroundBuffer, MizuhikiReplacesTheGuideAndTheLayerIsReducedToTheSurface)
 
     settings.mizuhikiFile = folder.write("musubi.svg", yk::test::solidSvg(10, 10, "#008000"));
     buffer.build(200, 300, settings);
-    EXPECT_EQ(buffer.image().pixel(40, 40), qRgb(0, 128, 0)); // square: stretched across
+    EXPECT_EQ(buffer.image().pixel(40, 40), qRgb(0, 128, 0));  // square: stretched across
     EXPECT_EQ(buffer.image().pixel(100, 40), qRgb(0, 128, 0)); // no guide over it
 
     buffer.build(0, 300, settings);

@@ -7,8 +7,8 @@
 #include "render/surface.h"
 
 #include "design/sheet_design.h"
-#include "pictures/image_holder.h"
 #include "picture_fixtures.h"
+#include "pictures/image_holder.h"
 #include "platform/emf_builder.h"
 #include "platform/metafile.h"
 #include "support/scripted_messages.h"

@@ -4,9 +4,9 @@
 #include "render/surface.h"
 
 #include "design/sheet_design.h"
+#include "picture_fixtures.h"
 #include "pictures/image_holder.h"
 #include "platform/metafile.h"
-#include "picture_fixtures.h"
 #include "support/scripted_messages.h"
 
 #include <gtest/gtest.h>
@@ -127,8 +127,8 @@ TEST(PhotoLayer, TemplateShowsThePhotoOnlyInsideItsShape)
 {
     PhotoSheet sheet;
     sheet.design.photoSize = 10;
-    ASSERT_TRUE(sheet.design.applyTemplate(sheet.folder.write("ring.svg",
-                                                              yk::test::ringTemplateSvg())));
+    ASSERT_TRUE(
+        sheet.design.applyTemplate(sheet.folder.write("ring.svg", yk::test::ringTemplateSvg())));
     PhotoLayer layer;
     layer.setBrightnessOffset(0);
     const QImage screen = sheet.draw(layer);
@@ -136,9 +136,9 @@ TEST(PhotoLayer, TemplateShowsThePhotoOnlyInsideItsShape)
     // ring has a radius of 60 pixels.
     EXPECT_EQ(screen.pixel(200, 300), kRed);
     EXPECT_EQ(screen.pixel(200, 260), kRed);
-    EXPECT_EQ(screen.pixel(200, 240), kBlack);  // the ring's artwork over the photo
-    EXPECT_EQ(screen.pixel(130, 230), kGreen);  // inside the template box, outside the ring
-    EXPECT_EQ(screen.pixel(100, 300), kGreen);  // photo, but outside the template
+    EXPECT_EQ(screen.pixel(200, 240), kBlack); // the ring's artwork over the photo
+    EXPECT_EQ(screen.pixel(130, 230), kGreen); // inside the template box, outside the ring
+    EXPECT_EQ(screen.pixel(100, 300), kGreen); // photo, but outside the template
     EXPECT_EQ(screen.pixel(200, 380), kGreen);
 
     // Paper gets the very same pixels, composed without raster operations.
@@ -159,8 +159,8 @@ TEST(PhotoLayer, TemplateShowsThePhotoOnlyInsideItsShape)
 TEST(PhotoLayer, TemplateTakesPrecedenceOverFrame)
 {
     PhotoSheet sheet;
-    ASSERT_TRUE(sheet.design.applyTemplate(sheet.folder.write("ring.svg",
-                                                              yk::test::ringTemplateSvg())));
+    ASSERT_TRUE(
+        sheet.design.applyTemplate(sheet.folder.write("ring.svg", yk::test::ringTemplateSvg())));
     sheet.design.frameFile = sheet.folder.write("frame.svg", yk::test::borderFrameSvg());
     sheet.design.pictureFlags |= yk::design::kFrameOn; // never made by the commands
     PhotoLayer layer;
@@ -174,8 +174,8 @@ TEST(PhotoLayer, TemplateTakesPrecedenceOverFrame)
 TEST(PhotoLayer, FrameShowsThePhotoWithinTheFrame)
 {
     PhotoSheet sheet;
-    ASSERT_TRUE(sheet.design.applyFrame(sheet.folder.write("frame.svg",
-                                                           yk::test::borderFrameSvg())));
+    ASSERT_TRUE(
+        sheet.design.applyFrame(sheet.folder.write("frame.svg", yk::test::borderFrameSvg())));
     PhotoLayer layer;
     layer.setBrightnessOffset(0);
     const QImage screen = sheet.draw(layer);
@@ -204,8 +204,8 @@ TEST(PhotoLayer, UnreadableCutterShowsThePhotoWhole)
 TEST(PhotoLayer, TooLargeWorkingImageIsReportedOnceAndSkipped)
 {
     PhotoSheet sheet;
-    ASSERT_TRUE(sheet.design.applyTemplate(sheet.folder.write("ring.svg",
-                                                              yk::test::ringTemplateSvg())));
+    ASSERT_TRUE(
+        sheet.design.applyTemplate(sheet.folder.write("ring.svg", yk::test::ringTemplateSvg())));
     sheet.design.templateSize = 30;
     sheet.design.photoSizeBase = -20; // applied to a photo at step -10: 1.1^40 larger
     yk::test::ScriptedMessages messages;
@@ -234,8 +234,8 @@ TEST(PhotoLayer, TooLargeWorkingImageIsReportedOnceAndSkipped)
 TEST(PhotoLayer, PdfPageGetsTheComposedCutAsOneImage)
 {
     PhotoSheet sheet;
-    ASSERT_TRUE(sheet.design.applyTemplate(sheet.folder.write("ring.svg",
-                                                              yk::test::ringTemplateSvg())));
+    ASSERT_TRUE(
+        sheet.design.applyTemplate(sheet.folder.write("ring.svg", yk::test::ringTemplateSvg())));
     const auto pdf = [&](bool photoOn) {
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
@@ -264,8 +264,8 @@ TEST(PhotoLayer, PdfPageGetsTheComposedCutAsOneImage)
 TEST(PhotoLayer, CutBeyondTheWorkingBudgetIsComposedCoarserAndDrawnEnlarged)
 {
     PhotoSheet sheet;
-    ASSERT_TRUE(sheet.design.applyFrame(sheet.folder.write("frame.svg",
-                                                           yk::test::borderFrameSvg())));
+    ASSERT_TRUE(
+        sheet.design.applyFrame(sheet.folder.write("frame.svg", yk::test::borderFrameSvg())));
     PhotoLayer full;
     full.setBrightnessOffset(0);
     const QImage sharp = sheet.draw(full, true);
@@ -274,7 +274,7 @@ TEST(PhotoLayer, CutBeyondTheWorkingBudgetIsComposedCoarserAndDrawnEnlarged)
     coarse.setWorkingPixels(150 * 150); // the frame's 602 × 602 at a quarter
     const QImage enlarged = sheet.draw(coarse, true);
     // Away from the edges both show the same.
-    for (const QPoint p : {QPoint(200, 300), QPoint(100, 240), QPoint(200, 150), QPoint(200, 20),
-                           QPoint(390, 590)})
+    for (const QPoint p :
+         {QPoint(200, 300), QPoint(100, 240), QPoint(200, 150), QPoint(200, 20), QPoint(390, 590)})
         EXPECT_EQ(enlarged.pixel(p), sharp.pixel(p)) << p.x() << "," << p.y();
 }

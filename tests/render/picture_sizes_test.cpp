@@ -33,10 +33,10 @@ TEST(PictureSizes, PhotoIsAQuarterOfTheSheetAtStepTenAndGrowsByATenthAStep)
         int height;
     } cases[] = {
         {10, 2000},
-        {11, 2200},                                                 // 8800 div 4
-        {12, 2420},                                                 // 9680 div 4
-        {9, 1818},                                                  // round(7272.7) div 4
-        {8, 1653},                                                  // round(6611.57) div 4
+        {11, 2200}, // 8800 div 4
+        {12, 2420}, // 9680 div 4
+        {9, 1818},  // round(7272.7) div 4
+        {8, 1653},  // round(6611.57) div 4
         {30, int(std::nearbyint(std::pow(1.1, 20) * kPageHeight)) / 4},
     };
     for (const auto &c : cases) {
@@ -124,9 +124,9 @@ TEST(PictureSizes, AspectOfAPictureFile)
 TEST(PictureGeometry, MizuhikiFillsTheHeightAndIsStretchedOrCut)
 {
     // 400 × 300 sheet: at full height a picture of aspect a is 300a wide.
-    EXPECT_EQ(mizuhikiRect(0.5, 400, 300), QRect(0, 0, 400, 300)); // 150 wide: stretched
-    EXPECT_EQ(mizuhikiRect(1.3, 400, 300), QRect(0, 0, 400, 300)); // 390 wide: stretched
-    EXPECT_EQ(mizuhikiRect(2.0, 400, 300), QRect(-100, 0, 600, 300)); // kept, cut both sides
+    EXPECT_EQ(mizuhikiRect(0.5, 400, 300), QRect(0, 0, 400, 300));       // 150 wide: stretched
+    EXPECT_EQ(mizuhikiRect(1.3, 400, 300), QRect(0, 0, 400, 300));       // 390 wide: stretched
+    EXPECT_EQ(mizuhikiRect(2.0, 400, 300), QRect(-100, 0, 600, 300));    // kept, cut both sides
     EXPECT_EQ(mizuhikiRect(4.0 / 3.0, 400, 300), QRect(0, 0, 400, 300)); // exactly as wide
 }
 

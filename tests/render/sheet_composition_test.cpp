@@ -7,8 +7,8 @@
 
 #include "core/app_settings.h"
 #include "design/sheet_design.h"
-#include "pictures/image_holder.h"
 #include "picture_fixtures.h"
+#include "pictures/image_holder.h"
 #include "support/scripted_messages.h"
 
 #include <gtest/gtest.h>
@@ -66,10 +66,10 @@ struct Sheet {
         design.pictureFlags = yk::design::kPhotoOn;
         design.logoFile = folder.write("logo.svg", yk::test::solidSvg(10, 10, "blue"));
         design.logoSize = 20; // a sixth of the sheet × 1.1^10: larger than the photo's height
-        design.musubiFile = folder.write("musubi.svg",
-                                         yk::test::svg(100, 100,
-                                                       "<rect x='0' y='90' width='100' "
-                                                       "height='10' fill='green'/>"));
+        design.musubiFile =
+            folder.write("musubi.svg", yk::test::svg(100, 100,
+                                                     "<rect x='0' y='90' width='100' "
+                                                     "height='10' fill='green'/>"));
         // A free text at the sheet's centre, over the photo.
         design.textFree[0] = QStringLiteral("寿寿");
         design.sizeFree[0] = 30;
@@ -106,8 +106,8 @@ struct Sheet {
 
     QImage compose(bool printer, PageGeometry page = kPage, int rightMargin = 0)
     {
-        const QSize size = printer ? QSize(page.pageWidthDots, page.pageHeightDots)
-                                   : QSize(400, 600);
+        const QSize size =
+            printer ? QSize(page.pageWidthDots, page.pageHeightDots) : QSize(400, 600);
         QImage image = yk::test::filledImage(size.width(), size.height(), Qt::white);
         QPainter painter(&image);
         Surface surface(&painter, size.width(), size.height(), page, printer);
@@ -156,10 +156,10 @@ TEST(SheetComposition, PrinterPageHasNoBackgroundGridOrGuideButTheShopName)
     EXPECT_EQ(paper.pixel(230, 220), kBlue);
     EXPECT_EQ(paper.pixel(40, 300 + 20), kWhite); // no grid
     EXPECT_EQ(paper.pixel(40, 300 - 47 + 20), kWhite);
-    EXPECT_EQ(paper.pixel(40, 595), kGreen);  // the mizuhiki at the origin...
-    EXPECT_EQ(paper.pixel(10, 595), kWhite);  // ...not left of it
+    EXPECT_EQ(paper.pixel(40, 595), kGreen); // the mizuhiki at the origin...
+    EXPECT_EQ(paper.pixel(10, 595), kWhite); // ...not left of it
     EXPECT_EQ(paper.pixel(30 + 400 - 51, 595), kGreen);
-    EXPECT_EQ(paper.pixel(30 + 400 - 49, 595), kWhite); // kept off the right margin
+    EXPECT_EQ(paper.pixel(30 + 400 - 49, 595), kWhite);        // kept off the right margin
     EXPECT_GT(darkPixels(paper, QRect(230, 320, 60, 30)), 20); // texts over the photo
     EXPECT_GT(darkPixels(paper, QRect(30, 20, 60, 580)), 20);  // the shop name, at the left
 
@@ -197,7 +197,8 @@ TEST(SheetComposition, PhotoTooLargeLeavesTheRestOfTheSheet)
     Sheet sheet;
     yk::test::ScriptedMessages messages;
     PhotoLayer told(&messages);
-    ASSERT_TRUE(sheet.design.applyTemplate(sheet.folder.write("t.svg", yk::test::ringTemplateSvg())));
+    ASSERT_TRUE(
+        sheet.design.applyTemplate(sheet.folder.write("t.svg", yk::test::ringTemplateSvg())));
     sheet.design.templateSize = 30;
     sheet.design.photoSizeBase = -30;
     QImage image = yk::test::filledImage(400, 600, Qt::white);
@@ -207,7 +208,7 @@ TEST(SheetComposition, PhotoTooLargeLeavesTheRestOfTheSheet)
     l.photoLayer = &told;
     composeSheet(surface, l);
     EXPECT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(image.pixel(200, 270), kBlue); // the logo, with no photo over it
+    EXPECT_EQ(image.pixel(200, 270), kBlue);                   // the logo, with no photo over it
     EXPECT_GT(darkPixels(image, QRect(200, 300, 60, 30)), 20); // the texts go on
 }
 
@@ -215,8 +216,8 @@ TEST(SheetComposition, ThumbnailIsAlways100By60)
 {
     for (const QSize size : {QSize(400, 600), QSize(900, 300), QSize(1, 1), QSize(100, 60)}) {
         yk::pictures::ImageHolder holder;
-        EXPECT_TRUE(captureThumbnail(holder, yk::test::filledImage(size.width(), size.height(),
-                                                                   QColor(kRed))));
+        EXPECT_TRUE(captureThumbnail(
+            holder, yk::test::filledImage(size.width(), size.height(), QColor(kRed))));
         EXPECT_EQ(holder.image().size(), QSize(100, 60));
         EXPECT_EQ(holder.image().pixel(50, 30), kRed);
     }
