@@ -138,6 +138,55 @@ void PhotoLayer::reportTooLarge(const QString &what)
                         core::MessageButtons::Ok);
 }
 
+namespace {
+
+// The scale at which an area is worked: 1 within the budget, below 1 so that
+// it fits the budget beyond it.
+double workingScale(QSize size, qint64 budget)
+{
+    const qint64 area = qint64(size.width()) * size.height();
+    return area > budget ? std::sqrt(double(budget) / double(area)) : 1.0;
+}
+
+QSize scaledSize(QSize size, double f)
+{
+    if (f >= 1.0)
+        return size;
+    return QSize(std::max(1, int(std::ceil(size.width() * f))),
+                 std::max(1, int(std::ceil(size.height() * f))));
+}
+
+} // namespace
+
+PhotoLayer::Part PhotoLayer::photoPart(const pictures::ImageHolder &photo, const QRect &photoRect,
+                                       const QRect &region, double f, int amount, bool keep)
+{
+    if (f >= 1.0 && qint64(photoRect.width()) * photoRect.height() <= workingPixels_)
+        return {workingPhoto(photo, photoRect.size(), amount, keep),
+                photoRect.topLeft() - region.topLeft()};
+    // A photo far larger than what is worked on: only the part inside the
+    // region is taken from the picture and scaled.
+    const QRect visible = photoRect & region;
+    if (visible.isEmpty())
+        return {};
+    const double sx = double(photo.width()) / photoRect.width();
+    const double sy = double(photo.height()) / photoRect.height();
+    const QRect source =
+        QRectF((visible.left() - photoRect.left()) * sx, (visible.top() - photoRect.top()) * sy,
+               visible.width() * sx, visible.height() * sy)
+            .toAlignedRect() &
+        photo.image().rect();
+    if (source.isEmpty())
+        return {};
+    pictures::ImageHolder work;
+    work.setImage(photo.image().copy(source));
+    const QSize size = scaledSize(visible.size(), f);
+    work.resize(size.width(), size.height());
+    work.adjustBrightness(amount);
+    return {work.image(), QPoint(core::roundInt((visible.left() - region.left()) * f),
+                                 core::roundInt((visible.top() - region.top()) * f))};
+}
+
 void PhotoLayer::draw(Surface &surface, const design::SheetDesign &design,
                       const PictureSizes &sizes, const pictures::ImageHolder &photo)
 {
@@ -150,6 +199,18 @@ void PhotoLayer::draw(Surface &surface, const design::SheetDesign &design,
     const bool keep = !surface.isPrinter();
     QPainter &painter = *surface.painter();
     const int amount = photoBrightnessAmount(design.photoBright, brightnessOffset_);
+    // Working images larger than the budget are made at a lower resolution
+    // and drawn enlarged.
+    const auto drawWorked = [&painter](const QRect &target, const QImage &image) {
+        if (image.size() == target.size()) {
+            painter.drawImage(target.topLeft(), image);
+            return;
+        }
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(target, image);
+        painter.restore();
+    };
 
     // What failed, so that the same failure is not reported on every repaint.
     QString step;
@@ -162,8 +223,17 @@ void PhotoLayer::draw(Surface &surface, const design::SheetDesign &design,
                                             : nullptr;
         if (!art) {
             step = QStringLiteral("photo %1x%2").arg(photoRect.width()).arg(photoRect.height());
-            painter.drawImage(photoRect.topLeft(),
-                              workingPhoto(photo, photoRect.size(), amount, keep));
+            // Beyond the budget only the part on the sheet is worked.
+            const QRect region = qint64(photoRect.width()) * photoRect.height() <= workingPixels_
+                                     ? photoRect
+                                     : photoRect & QRect(QPoint(surface.page().originXDots,
+                                                                surface.page().originYDots),
+                                                         QSize(surface.width(), surface.height()));
+            if (region.isEmpty())
+                return;
+            const Part part = photoPart(photo, photoRect, region,
+                                        workingScale(region.size(), workingPixels_), amount, keep);
+            drawWorked(region, part.image);
         } else {
             const QRect cutRect =
                 withTemplate
@@ -179,37 +249,18 @@ void PhotoLayer::draw(Surface &surface, const design::SheetDesign &design,
             if (!pictures::sizeWithinLimit(cutRect.width(), cutRect.height()))
                 throw pictures::ImageError::of(pictures::ImageErrorCode::TooLarge);
 
-            // A cut larger than the working budget (a frame on a large sheet
-            // at the printer's resolution) is composed at the resolution that
-            // fits the budget and drawn enlarged; the frame's own artwork,
-            // drawn afterwards at full resolution, covers the mask's edge.
-            const qint64 area = qint64(cutRect.width()) * cutRect.height();
-            const double f = area > workingPixels_ ? std::sqrt(double(workingPixels_) / area) : 1.0;
-            const auto scaled = [f](int v) { return std::max(1, int(std::ceil(v * f))); };
-            const QSize cutSize =
-                f < 1 ? QSize(scaled(cutRect.width()), scaled(cutRect.height())) : cutRect.size();
-            const QSize photoSize =
-                f < 1 ? QSize(scaled(photoRect.width()), scaled(photoRect.height()))
-                      : photoRect.size();
-            const QPoint offset = photoRect.topLeft() - cutRect.topLeft();
-            const QPoint photoAt =
-                f < 1 ? QPoint(core::roundInt(offset.x() * f), core::roundInt(offset.y() * f))
-                      : offset;
-
-            const QImage working = workingPhoto(photo, photoSize, amount, keep);
+            // A cut larger than the budget (a frame on a large sheet at the
+            // printer's resolution) is composed coarser; the frame's own
+            // artwork, drawn afterwards at full resolution, covers the mask's
+            // edge.
+            const double f = workingScale(cutRect.size(), workingPixels_);
+            const Part part = photoPart(photo, photoRect, cutRect, f, amount, keep);
+            const QSize cutSize = scaledSize(cutRect.size(), f);
             // A template many times the sheet's size is worked out afresh
             // rather than held in memory between paints.
             constexpr qint64 keptPixels = 16'000'000;
             const bool keepCut = keep && qint64(cutSize.width()) * cutSize.height() <= keptPixels;
-            const QImage cut = cutImage(art, withTemplate, cutSize, working, photoAt, keepCut);
-            if (f < 1) {
-                painter.save();
-                painter.setRenderHint(QPainter::SmoothPixmapTransform);
-                painter.drawImage(cutRect, cut);
-                painter.restore();
-            } else {
-                painter.drawImage(cutRect.topLeft(), cut);
-            }
+            drawWorked(cutRect, cutImage(art, withTemplate, cutSize, part.image, part.at, keepCut));
         }
         if (keep)
             lastReported_.clear();

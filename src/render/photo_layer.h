@@ -15,6 +15,7 @@
 #include "render/picture_sizes.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 
@@ -72,16 +73,25 @@ public:
     // Forgets the working images kept for the screen.
     void releaseWorkingImages();
 
-    // The largest cut (template or frame rectangle) composed at the surface's
-    // full resolution, in pixels; a larger one is composed at the resolution
-    // that fits and drawn enlarged. It bounds the memory a frame on a large
-    // sheet takes at the printer's resolution (about 100 MB an image at the
-    // default).
+    // The largest working image (the scaled photo, a template or frame
+    // rectangle) made at the surface's full resolution, in pixels; a larger
+    // one is made at the resolution that fits and drawn enlarged, and of a
+    // photo larger than that only the part that is shown is worked. It bounds
+    // the memory a frame on a large sheet takes at the printer's resolution
+    // (about 100 MB an image at the default).
     void setWorkingPixels(qint64 pixels) { workingPixels_ = std::max<qint64>(pixels, 1); }
 
 private:
     struct Cache;
+    // A working image of the photo and where its top left corner lies in the
+    // image it is combined into.
+    struct Part {
+        QImage image;
+        QPoint at;
+    };
 
+    Part photoPart(const pictures::ImageHolder &photo, const QRect &photoRect, const QRect &region,
+                   double f, int amount, bool keep);
     QImage workingPhoto(const pictures::ImageHolder &photo, QSize size, int amount, bool keep);
     QImage cutImage(const std::shared_ptr<const platform::Metafile> &art, bool isTemplate,
                     QSize cutSize, const QImage &working, QPoint photoAt, bool keep);

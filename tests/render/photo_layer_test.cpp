@@ -278,3 +278,41 @@ TEST(PhotoLayer, CutBeyondTheWorkingBudgetIsComposedCoarserAndDrawnEnlarged)
          {QPoint(200, 300), QPoint(100, 240), QPoint(200, 150), QPoint(200, 20), QPoint(390, 590)})
         EXPECT_EQ(enlarged.pixel(p), sharp.pixel(p)) << p.x() << "," << p.y();
 }
+
+TEST(PhotoLayer, PhotoLargerThanTheBudgetIsWorkedOnlyWhereItShows)
+{
+    // A photo raised far beyond the sheet, on the printer page: only the part
+    // on the paper is scaled, at the budget's resolution.
+    PhotoSheet sheet;
+    sheet.photo.setImage([] {
+        QImage image = yk::test::filledImage(300, 200, QColor(kRed));
+        QPainter p(&image);
+        p.fillRect(150, 0, 150, 200, QColor(0, 0, 200)); // the right half blue
+        return image;
+    }());
+    sheet.design.photoSize = 30; // 6.7 times the step-10 size: 1509 × 1006 on a 400 × 600 page
+    yk::test::ScriptedMessages messages;
+    PhotoLayer full(&messages);
+    full.setBrightnessOffset(0);
+    const QImage sharp = sheet.draw(full, true);
+    PhotoLayer coarse(&messages);
+    coarse.setBrightnessOffset(0);
+    coarse.setWorkingPixels(100 * 150);
+    const QImage worked = sheet.draw(coarse, true);
+    EXPECT_TRUE(messages.shown.empty());
+    for (const QPoint p : {QPoint(20, 20), QPoint(180, 300), QPoint(220, 300), QPoint(380, 580)})
+        EXPECT_EQ(worked.pixel(p), sharp.pixel(p)) << p.x() << "," << p.y();
+    EXPECT_EQ(worked.pixel(180, 300), kRed);
+    EXPECT_EQ(worked.pixel(220, 300), qRgb(0, 0, 200));
+
+    // Cut by a template, the same.
+    ASSERT_TRUE(
+        sheet.design.applyTemplate(sheet.folder.write("ring.svg", yk::test::ringTemplateSvg())));
+    sheet.design.photoSizeBase = 20; // the template back at its step-10 size
+    const QImage sharpCut = sheet.draw(full, true);
+    const QImage workedCut = sheet.draw(coarse, true);
+    for (const QPoint p : {QPoint(180, 300), QPoint(220, 300), QPoint(200, 200), QPoint(20, 20)})
+        EXPECT_EQ(workedCut.pixel(p), sharpCut.pixel(p)) << p.x() << "," << p.y();
+    EXPECT_EQ(workedCut.pixel(180, 300), kRed);
+    EXPECT_EQ(workedCut.pixel(20, 20), kGreen);
+}
