@@ -88,14 +88,16 @@ void drawGrid(QPainter &painter, QSize buffer, const GridSettings &grid)
 {
     if (grid.mode != 1 && grid.mode != 2)
         return;
-    if (grid.pageHeightDots <= 0 || grid.dotsPerInchY <= 0 || grid.printerSurfaceHeight <= 0)
+    if (grid.pageHeightDots <= 0 || grid.dotsPerInchY <= 0)
         return;
     const int w2 = buffer.width();
     const int h2 = buffer.height();
     const int cx = w2 / 2;
     const int cy = h2 / 2;
     const int step = grid.mode == 1 ? 20 : 50;
-    const double r = double(grid.pageHeightDots) / grid.printerSurfaceHeight;
+    const double r = grid.printerSurfaceHeight > 0
+                         ? double(grid.pageHeightDots) / grid.printerSurfaceHeight
+                         : 1.0;
     const double sheetMm = core::dotsToMm(grid.pageHeightDots, grid.dotsPerInchY);
     const auto offset = [&](int mm) { return roundInt(mm / sheetMm * h2 * r); };
 

@@ -20,7 +20,8 @@ struct GridSettings {
     int pageHeightDots = 0;
     int dotsPerInchY = 0;
     // The printable height of the printer page less the excess height, in
-    // dots: the printer surface's height.
+    // dots: the printer surface's height. The grid's millimetres are scaled
+    // by pageHeightDots / printerSurfaceHeight (by 1 while it is unknown).
     int printerSurfaceHeight = 0;
 };
 
