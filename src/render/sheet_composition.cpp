@@ -1,0 +1,76 @@
+#include "render/sheet_composition.h"
+
+#include "core/app_settings.h"
+#include "design/sheet_design.h"
+#include "pictures/image_holder.h"
+#include "render/background_buffer.h"
+#include "render/front_inscription_layout.h"
+#include "render/names_block_layout.h"
+#include "render/photo_layer.h"
+#include "render/picture_layers.h"
+#include "render/surface.h"
+
+#include <QPainter>
+
+namespace yk::render {
+
+void drawTexts(Surface &surface, const design::SheetDesign &design,
+               const core::AppSettings &settings)
+{
+    if (design.layoutSuspended || !surface.canDraw())
+        return;
+    drawOmote(surface, design, settings); // the centre-test lines first, when asked for
+    drawSoe(surface, design, settings);
+    drawFreeTexts(surface, design, settings);
+    drawFree2(surface, design, settings);
+}
+
+void composeSheet(Surface &surface, const SheetLayers &layers)
+{
+    if (!surface.painter() || !layers.design)
+        return;
+    const design::SheetDesign &design = *layers.design;
+    const bool printer = surface.isPrinter();
+
+    if (!printer && layers.background)
+        layers.background->paint(surface);
+    if (!surface.canDraw())
+        return;
+    if (printer)
+        drawPrintBackground(surface, design, layers.rightMarginDots);
+
+    drawLogo(surface, design, layers.sizes);
+    if (layers.photo) {
+        if (layers.photoLayer) {
+            layers.photoLayer->draw(surface, design, layers.sizes, *layers.photo);
+        } else {
+            PhotoLayer quiet;
+            quiet.draw(surface, design, layers.sizes, *layers.photo);
+        }
+    }
+    drawFrame(surface, design);
+
+    if (!layers.settings)
+        return;
+    drawTexts(surface, design, *layers.settings);
+    if (layers.names && !design.layoutSuspended)
+        drawNamesBlock(surface, design, *layers.settings, *layers.names);
+    if (printer)
+        drawShopName(surface, design.currentPaper, *layers.settings, layers.printerMargins);
+}
+
+bool captureThumbnail(pictures::ImageHolder &holder, const QImage &picture)
+{
+    try {
+        holder.setImage(picture);
+        if (holder.isEmpty())
+            return false;
+        holder.resize(100, 60);
+        return true;
+    } catch (const pictures::ImageError &) {
+        holder.clear();
+        return false;
+    }
+}
+
+} // namespace yk::render
