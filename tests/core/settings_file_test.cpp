@@ -1,5 +1,7 @@
+#include "core/default_data_files.h"
 #include "core/settings_file.h"
 #include "platform/code_page.h"
+#include "support/file_lines.h"
 #include "support/scripted_messages.h"
 
 #include <gtest/gtest.h>
@@ -30,41 +32,13 @@ QByteArray fileOf(const QStringList &lines)
     return toSjis(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
-QStringList linesOf(const QByteArray &bytes)
-{
-    QStringList lines = fromSjis(bytes).split(QStringLiteral("\r\n"));
-    EXPECT_EQ(lines.takeLast(), QString()); // every line ends with CR LF
-    return lines;
-}
+QStringList linesOf(const QByteArray &bytes) { return yk::test::crLfLines(bytes); }
 
 // The line index (0-based) of item k in a file with n font names.
 int lineOf(int item, int fontCount = 2) { return item <= 15 ? item - 1 : item + fontCount - 2; }
 
-// The settings file the program ships, up to item 87 where it ends.
-QStringList shippedLines()
-{
-    const QString gyosho = QStringLiteral("@FGP行書体CC-M");
-    // clang-format off
-    return {
-        QStringLiteral("NOSHI CUSTOM SETTING"),
-        /*  2 */ " 0 ", " 25 ", gyosho, gyosho, " 50 ", " 50 ", " 25 ", " 50 ", " 50 ", " 40 ",
-        /* 12 */ " 0 ", "7105791,15328129,6602041,4784127,13800923", " 2 ",
-        /* 15 */ QStringLiteral("\"ＭＳ Ｐゴシック\""), QStringLiteral("\"ＭＳ Ｐ明朝\""),
-        /* 16 */ " 1 ", " 1 ", " 30 ", " 4 ", " 92 ", " 20 ", " 50 ", " 1 ", "14868704,0,0,0,0",
-        /* 25 */ " 0 ", " 50 ", gyosho, "", "0,16565816,1401599,16729855,13619151,0,0,0",
-        /* 30 */ " 0 ", "0,0,0,0,0", " 0 ", " 0 ", " 2 ", "", " 0 ", " 0 ", " 1 ", " 0 ",
-        /* 40 */ " 10 ", " 5 ", " 90 ", " 14 ", " 0 ", gyosho, " 47 ", " 53 ", " 25 ", " 1 ",
-        /* 50 */ " 1 ", " 51400 ", "", "@", " 10 ", " 0 ", " 0 ", " 0 ",
-        /* 58 */ QStringLiteral("ミラユ外字太楷書"), "-2240 ",
-        /* 60 */ QStringLiteral("ミラユ外字楷書"), "-1984 ",
-        /* 62 */ QStringLiteral("ミラユ外字行書"), "-1728 ",
-        /* 64 */ " 0 ", " 0 ", QStringLiteral("@ＭＳ Ｐ明朝"), " 0 ", " 0 ", " 0 ", "", "",
-        /* 72 */ "", "", " 0 ", " 0 ", " 0 ", " 0 ",
-        /* 78 */ "", "", " 0 ", " 0 ", " 0 ", " 0 ",
-        /* 84 */ " 40 ", " 40 ", " 40 ", "",
-    };
-    // clang-format on
-}
+// The settings file the program ships: items 1 to 87.
+QStringList shippedLines() { return linesOf(defaultFileContent(settingsFileName())); }
 
 AppSettings parsed(const QByteArray &bytes)
 {
@@ -160,7 +134,10 @@ TEST(SettingsFile, ShippedFileReadsAsShipped)
 
 TEST(SettingsFile, ShippedFileWritesBackAsShippedPlusTheNewerItems)
 {
-    const QByteArray shipped = fileOf(shippedLines());
+    // Byte for byte: the shipped file holds 0 for the option that is always
+    // hidden after reading and for the sheet inks, which the reader drops.
+    const QByteArray shipped = defaultFileContent(settingsFileName());
+    ASSERT_FALSE(shipped.isEmpty());
     const QByteArray written = settingsFileBytes(parsed(shipped), DesignInks{});
     EXPECT_TRUE(written.startsWith(shipped));
     EXPECT_EQ(written.mid(shipped.size()), QByteArray("\r\n\r\n\r\n\r\n 0 \r\n")); // items 88-92
