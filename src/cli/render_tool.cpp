@@ -48,17 +48,26 @@ int runRenderTool(const QStringList &arguments, QTextStream &out, QTextStream &e
     const RenderOptions &options = *parsed.options;
     StreamMessages messages(err);
 
+    // Paths on the command line are the caller's, taken before the data
+    // folder becomes the current folder.
+    const QString designPath = options.design.isEmpty()
+                                   ? QString()
+                                   : QDir::current().absoluteFilePath(options.design);
+    const QString outPath =
+        options.outFile.isEmpty() ? QString() : QDir::current().absoluteFilePath(options.outFile);
     const core::AppPaths paths(options.dataDir.isEmpty() ? core::AppPaths::defaultDataFolder()
                                                          : QDir(options.dataDir).absolutePath());
     if (!prepareDataFolder(paths, messages))
         return kExitFailed;
+    // As at the program's start: picture paths a design keeps relative are
+    // the data folder's.
+    QDir::setCurrent(paths.dataFolder());
     const std::optional<DataSet> data = loadDataSet(paths, messages);
     if (!data)
         return kExitFailed;
-    const QString designPath = options.design.isEmpty()
-                                   ? paths.file(QStringLiteral("NOSHI.DEF"))
-                                   : QDir::current().absoluteFilePath(options.design);
-    const std::optional<LoadedDesign> loaded = loadDesign(*data, designPath, messages);
+    const std::optional<LoadedDesign> loaded = loadDesign(
+        *data, designPath.isEmpty() ? paths.file(QStringLiteral("NOSHI.DEF")) : designPath,
+        messages);
     if (!loaded)
         return kExitFailed;
 
@@ -67,8 +76,7 @@ int runRenderTool(const QStringList &arguments, QTextStream &out, QTextStream &e
         printJson(out, loadedDesignJson(*loaded));
         return kExitOk;
     case RenderAction::WriteDesign:
-        return writeDesignFile(*loaded, QDir::current().absoluteFilePath(options.outFile),
-                               messages);
+        return writeDesignFile(*loaded, outPath, messages);
     case RenderAction::Layout:
     case RenderAction::Out:
     case RenderAction::Preview:
