@@ -1,0 +1,89 @@
+#pragma once
+// The photograph layer: the photo brightened and scaled to its place, cut by
+// its template (with the template's artwork over it) or by its frame.
+//
+// Every surface gets the same pixels: the cut photo is composed in an image
+// of the template's (or frame's) rectangle at the surface's own resolution and
+// drawn as one picture, so a printer or PDF page, which cannot combine bits,
+// shows what the preview shows.
+//
+// The preview repaints on every edit, so the working images of a screen
+// surface (the scaled photo, the mask, the composed cut) are kept while
+// their inputs stay the same. A printer page builds them afresh and keeps
+// nothing.
+
+#include "render/picture_sizes.h"
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+namespace yk::core {
+class Messages;
+}
+namespace yk::design {
+struct SheetDesign;
+}
+namespace yk::pictures {
+class ImageHolder;
+}
+namespace yk::platform {
+class Metafile;
+}
+
+namespace yk::render {
+
+class Surface;
+
+// The channel amount for a brightness step: (step + offset) × 20 in
+// thousandths of the full range, added to every colour channel.
+int photoBrightnessAmount(int brightnessStep, int brightnessOffset);
+
+// Where the template's window into the photo stands on the surface: its
+// centre is (templateX, templateY) × the photo's size / 2000 from the
+// photo's centre.
+QRect templateRect(const Surface &surface, const design::SheetDesign &design,
+                   const PictureSizes &sizes);
+
+class PhotoLayer {
+public:
+    // messages receives "イメージが大きすぎて処理できません" when a working
+    // image cannot be made; null keeps quiet.
+    explicit PhotoLayer(core::Messages *messages = nullptr);
+    ~PhotoLayer();
+    PhotoLayer(const PhotoLayer &) = delete;
+    PhotoLayer &operator=(const PhotoLayer &) = delete;
+
+    // The offset added to the design's brightness step (CUSTOM/PtBright).
+    void setBrightnessOffset(int offset) { brightnessOffset_ = offset; }
+    int brightnessOffset() const { return brightnessOffset_; }
+
+    // Draws the photograph `photo` (as loaded) for the design, while the photo
+    // is on. A step whose working image cannot be made is reported once
+    // (until it succeeds or its inputs change) and left out; the rest of the
+    // sheet is drawn as usual.
+    void draw(Surface &surface, const design::SheetDesign &design, const PictureSizes &sizes,
+              const pictures::ImageHolder &photo);
+
+    // Forgets the working images kept for the screen.
+    void releaseWorkingImages();
+
+private:
+    struct Cache;
+
+    QImage workingPhoto(const pictures::ImageHolder &photo, QSize size, int amount,
+                        bool keep);
+    QImage cutImage(const std::shared_ptr<const platform::Metafile> &art, bool isTemplate,
+                    const QRect &cutRect, const QImage &working, QPoint photoAt, bool keep);
+    void reportTooLarge(const QString &what);
+
+    core::Messages *messages_ = nullptr;
+    int brightnessOffset_ = 5;
+    std::unique_ptr<Cache> cache_;
+    QString lastReported_;
+};
+
+} // namespace yk::render
