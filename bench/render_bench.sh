@@ -27,6 +27,7 @@ designs="$here/tests/data/cli"
 # The first run prepares the data folder; the photo goes where designs keep theirs.
 "$tool" --data-dir "$data" "$designs/light.def" --dump-design > /dev/null
 cp "$designs/photo.jpg" "$data/NPICT/photo.jpg"
+cp "$designs/oval.svg" "$data/Template/oval.svg"
 
 # One measured run: prints "<seconds> <max RSS in kB>".
 measure() {

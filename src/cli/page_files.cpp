@@ -1,5 +1,6 @@
 #include "cli/page_files.h"
 
+#include "cli/page_recording.h"
 #include "cli/png_rows.h"
 
 #include <QImage>
@@ -83,6 +84,17 @@ bool writePngPage(const QString &path, const PageFrame &frame, int dpi, const Pa
     const int height = std::max(1, int(std::lround(frame.sheetHeightDots * fy)));
     const int bandRows = int(std::clamp<qint64>(bandBytes / (4 * qint64(width)), 1, height));
 
+    // The page is composed once; each band plays it back.
+    PageRecording recording(QSize(frame.sheetWidthDots, frame.sheetHeightDots), frame.dpiX,
+                            frame.dpiY);
+    {
+        QPainter painter(&recording);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.translate(frame.printableLeftDots, frame.printableTopDots);
+        draw(painter);
+    }
+
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(error, file.errorString());
@@ -99,8 +111,7 @@ bool writePngPage(const QString &path, const PageFrame &frame, int dpi, const Pa
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.translate(0, -top);
         painter.scale(fx, fy);
-        painter.translate(frame.printableLeftDots, frame.printableTopDots);
-        draw(painter);
+        recording.play(painter, painter.worldTransform());
         painter.end();
         if (!png.append(band, std::min(bandRows, height - top)))
             break;

@@ -31,9 +31,9 @@ bool writePdfPage(const QString &path, const PageFrame &frame, const PageDrawing
                   QString *error);
 
 // A PNG of the sheet at `dpi` (the printer's resolution when 0), on white.
-// The page is drawn in bands of at most bandBytes pixel bytes, so memory
-// stays small at printer resolution; the drawing is run once per band. The
-// file appears only when complete.
+// The drawing is run once into a recording that is played back in bands of
+// at most bandBytes pixel bytes, so memory stays small at printer
+// resolution. The file appears only when complete.
 constexpr qint64 kPngBandBytes = 24 * 1024 * 1024;
 bool writePngPage(const QString &path, const PageFrame &frame, int dpi, const PageDrawing &draw,
                   QString *error, qint64 bandBytes = kPngBandBytes);
