@@ -60,10 +60,10 @@ bool writePdfPage(const QString &path, const PageFrame &frame, const PageDrawing
         // One printer dot along the page is dpiX / dpiY dots of the writer.
         painter.scale(1.0, double(frame.dpiX) / frame.dpiY);
         painter.translate(frame.printableLeftDots, frame.printableTopDots);
-        draw(painter);
-        if (!painter.end()) {
+        const bool drawn = draw(painter);
+        if (!painter.end() || !drawn) {
             file.cancelWriting();
-            return fail(error, QStringLiteral("PDF を作れません。"));
+            return fail(error, drawn ? QStringLiteral("PDF を作れません。") : QString());
         }
     }
     if (!file.commit())
@@ -92,7 +92,8 @@ bool writePngPage(const QString &path, const PageFrame &frame, int dpi, const Pa
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.translate(frame.printableLeftDots, frame.printableTopDots);
-        draw(painter);
+        if (!draw(painter))
+            return fail(error, QString());
     }
 
     QSaveFile file(path);
@@ -135,7 +136,8 @@ bool writePngPicture(const QString &path, int width, int height, const PageDrawi
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        draw(painter);
+        if (!draw(painter))
+            return fail(error, QString());
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

@@ -23,7 +23,9 @@ struct PageFrame {
 };
 
 // Draws the page in printer dots from the printable area's top-left corner.
-using PageDrawing = std::function<void(QPainter &)>;
+// False when something of the sheet could not be drawn (the operator was
+// told): no file is written then.
+using PageDrawing = std::function<bool(QPainter &)>;
 
 // A one-page PDF of the sheet's size; what the drawing gives as paths stays
 // paths. The file appears only when complete.

@@ -67,9 +67,13 @@ void reportOutputFailure(core::Messages &messages, const QString &path, const QS
 }
 
 int writePage(const RenderOptions &options, const QString &path, const PrinterPage &page,
-              SheetRender &render, core::Messages &messages)
+              SheetRender &render, StreamMessages &messages)
 {
-    const PageDrawing draw = [&](QPainter &painter) { render.drawPrinterPage(painter, page); };
+    const int errorsBefore = messages.errorCount();
+    const PageDrawing draw = [&](QPainter &painter) {
+        render.drawPrinterPage(painter, page);
+        return messages.errorCount() == errorsBefore;
+    };
     QString error;
     const bool written = options.format == OutFormat::Pdf
                              ? writePdfPage(path, pageFrame(page), draw, &error)
@@ -77,26 +81,30 @@ int writePage(const RenderOptions &options, const QString &path, const PrinterPa
                                             &error);
     if (written)
         return kExitOk;
-    reportOutputFailure(messages, path, error);
+    if (!error.isEmpty())
+        reportOutputFailure(messages, path, error);
     return kExitFailed;
 }
 
 int writePreview(const RenderOptions &options, const QString &path, const PrinterPage &page,
-                 SheetRender &render, const catalog::PaperDef &paper, core::Messages &messages)
+                 SheetRender &render, const catalog::PaperDef &paper, StreamMessages &messages)
 {
     const QSize size = options.previewSize;
+    const int errorsBefore = messages.errorCount();
     const PageDrawing draw = [&](QPainter &painter) {
         render.drawPreview(painter, size, page, paper);
+        return messages.errorCount() == errorsBefore;
     };
     QString error;
     if (writePngPicture(path, size.width(), size.height(), draw, &error))
         return kExitOk;
-    reportOutputFailure(messages, path, error);
+    if (!error.isEmpty())
+        reportOutputFailure(messages, path, error);
     return kExitFailed;
 }
 
 int printPage(platform::PrinterDevice &device, int copies, const PrinterPage &page,
-              SheetRender &render, core::Messages &messages)
+              SheetRender &render, StreamMessages &messages)
 {
     device.setCopies(copies);
     QPainter *painter = device.beginPage();
@@ -105,9 +113,12 @@ int printPage(platform::PrinterDevice &device, int copies, const PrinterPage &pa
                       core::applicationTitle(), core::MessageIcon::Error);
         return kExitFailed;
     }
+    const int errorsBefore = messages.errorCount();
     render.drawPrinterPage(*painter, page);
     if (device.endDocument())
-        return kExitOk;
+        // A sheet that went out without a part of it (told already) is not
+        // a success for the script that asked for it.
+        return messages.errorCount() == errorsBefore ? kExitOk : kExitFailed;
     messages.tell(QStringLiteral("プリンタ [%1] に印刷を渡せませんでした。").arg(device.name()),
                   core::applicationTitle(), core::MessageIcon::Error);
     return kExitFailed;

@@ -18,9 +18,10 @@ namespace {
 // printable area, so at (15, 26) of the sheet.
 const PageFrame kFrame{100, 100, 300, 200, 10, 20};
 
-void block(QPainter &p)
+bool block(QPainter &p)
 {
     p.fillRect(QRect(5, 6, 30, 40), Qt::black);
+    return true;
 }
 
 } // namespace
@@ -78,5 +79,10 @@ TEST(PageFiles, NothingIsLeftWhenTheFileCannotBeWritten)
     EXPECT_FALSE(writePngPage(path, kFrame, 0, block, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(writePdfPage(QDir(dir.path()).filePath("no-folder/page.pdf"), kFrame, block, &error));
+    // A drawing that failed leaves no file either.
+    const auto failed = [](QPainter &) { return false; };
+    EXPECT_FALSE(writePngPage(QDir(dir.path()).filePath("a.png"), kFrame, 0, failed, &error));
+    EXPECT_FALSE(writePdfPage(QDir(dir.path()).filePath("a.pdf"), kFrame, failed, &error));
+    EXPECT_FALSE(writePngPicture(QDir(dir.path()).filePath("b.png"), 10, 10, failed, &error));
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
