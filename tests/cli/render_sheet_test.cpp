@@ -51,6 +51,16 @@ QList<QSizeF> pageSizes(const QByteArray &pdf)
     return sizes;
 }
 
+// How many page objects the PDF has.
+int pageCount(const QByteArray &pdf)
+{
+    static const QRegularExpression page(QStringLiteral(R"(/Type\s*/Page(?![s\w]))"));
+    int count = 0;
+    for (auto it = page.globalMatch(QString::fromLatin1(pdf)); it.hasNext(); it.next())
+        ++count;
+    return count;
+}
+
 // Every deflated stream of the PDF, inflated and joined.
 QByteArray inflatedStreams(const QByteArray &pdf)
 {
@@ -169,7 +179,8 @@ TEST_F(RenderSheet, PdfHasThePrinterSheetAndStaysVector)
         EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
         const QByteArray bytes = readAll(pdf);
         const QList<QSizeF> pages = pageSizes(bytes);
-        ASSERT_EQ(pages.size(), 1) << c.design;
+        ASSERT_EQ(pageCount(bytes), 1) << c.design;
+        ASSERT_FALSE(pages.isEmpty()) << c.design;
         EXPECT_NEAR(pages[0].width(), c.sheetMm.width() * mm, 1.0) << c.design;
         EXPECT_NEAR(pages[0].height(), c.sheetMm.height() * mm, 1.0) << c.design;
 
@@ -343,24 +354,24 @@ TEST_F(RenderSheet, PrintsToTheQueueWithTheCopiesAskedFor)
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
 
     // The spooler converts the job in the background; wait for it, bounded.
+    // Other tests print to the same queue: this job is the one on A4.
     QByteArray bytes;
     const QDeadlineTimer deadline(60 * 1000);
-    while (!deadline.hasExpired()) {
-        QString arrived;
-        for (const QString &f : arrivals.entryList({"*.pdf"}, QDir::Files))
-            if (!before.contains(f))
-                arrived = arrivals.filePath(f);
-        if (!arrived.isEmpty()) {
-            bytes = readAll(arrived);
-            if (bytes.trimmed().endsWith("%%EOF"))
-                break;
+    while (bytes.isEmpty() && !deadline.hasExpired()) {
+        for (const QString &f : arrivals.entryList({"*.pdf"}, QDir::Files)) {
+            if (before.contains(f))
+                continue;
+            const QByteArray arrived = readAll(arrivals.filePath(f));
+            const QList<QSizeF> sizes = pageSizes(arrived);
+            if (arrived.trimmed().endsWith("%%EOF") && !sizes.isEmpty()
+                && std::abs(sizes[0].width() - 595.3) < 1.5)
+                bytes = arrived;
         }
         QThread::msleep(200);
     }
     ASSERT_FALSE(bytes.isEmpty()) << "no PDF arrived in " << pdfDir.toStdString();
-    const QList<QSizeF> pages = pageSizes(bytes);
-    ASSERT_EQ(pages.size(), 3); // one page per copy
-    for (const QSizeF &page : pages) {
+    EXPECT_EQ(pageCount(bytes), 3); // one page per copy
+    for (const QSizeF &page : pageSizes(bytes)) {
         EXPECT_NEAR(page.width(), 595.3, 1.5); // A4, the standard sheet of the 短冊
         EXPECT_NEAR(page.height(), 841.9, 1.5);
     }
