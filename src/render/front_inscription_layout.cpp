@@ -15,7 +15,7 @@ namespace {
 
 const QString kReferenceChar = QStringLiteral("漢"); // sizes are compared on this character
 const QString kEmptyStandIn = QStringLiteral("祝");  // an empty inscription is sized as this
-constexpr double kAutoLengthShare = 0.8;   // of half the page height, and of the paper width
+constexpr double kAutoLengthShare = 0.8;    // of half the page height, and of the paper width
 constexpr double kManualLengthShare = 0.65; // of half the page height
 constexpr double kColumnAllowance = 1.07;   // around the column when it is centred
 

@@ -20,11 +20,11 @@ const QString kTitleStandIn = QStringLiteral("繁盛");
 const QString kEmptyNameStandIn = QStringLiteral("@");
 const QString kReferenceChar = QStringLiteral("漢");
 const QString kColumnChar = QStringLiteral("あ"); // measures the width of a name column
-constexpr double kItemAllowance = 1.03;      // around company, title and name columns
-constexpr double kRoomBelowCentreShare = 0.03; // of the page height, kept free at the bottom
-constexpr double kNamesPaperShare = 0.6;       // of the paper width for the reference column
-constexpr double kNamesLengthShare = 0.9;      // of the room for the longest name
-constexpr int kMostTitleCharsAbove = 4;        // a longer title goes beside the names
+constexpr double kItemAllowance = 1.03;           // around company, title and name columns
+constexpr double kRoomBelowCentreShare = 0.03;    // of the page height, kept free at the bottom
+constexpr double kNamesPaperShare = 0.6;          // of the paper width for the reference column
+constexpr double kNamesLengthShare = 0.9;         // of the room for the longest name
+constexpr int kMostTitleCharsAbove = 4;           // a longer title goes beside the names
 
 bool hasPage(const PageGeometry &page)
 {
@@ -192,8 +192,8 @@ void fitNamesBlock(design::SheetDesign &design, const core::AppSettings &setting
         design.titleBeside = anyLaterName(design) || t.size() > kMostTitleCharsAbove;
         long long k = core::roundInt(hpt / 60.0);
         const int l = measure(page, t, int(k), design, TextElement::Title).vertical;
-        const long long lz = design.titleBeside ? sizeToFit(u * 0.8, l, int(k))
-                                                : sizeToFit(u / 3, l, int(k));
+        const long long lz =
+            design.titleBeside ? sizeToFit(u * 0.8, l, int(k)) : sizeToFit(u / 3, l, int(k));
         k = std::min(k, lz);
         long long j = shareOf(settings.titleSizeRatio, k, lz);
         const int divisor = 30 - settings.titleSizeRatio / 5;
@@ -211,11 +211,11 @@ void fitNamesBlock(design::SheetDesign &design, const core::AppSettings &setting
             const NameParts parts =
                 splitName(line.isEmpty() ? kEmptyNameStandIn : line, settings.nameAlign);
             if (!isBlank(parts.family))
-                fm = std::max(fm, measure(page, parts.family, refSize, design, TextElement::Names)
-                                      .vertical);
+                fm = std::max(
+                    fm, measure(page, parts.family, refSize, design, TextElement::Names).vertical);
             if (!isBlank(parts.given))
-                gm = std::max(gm, measure(page, parts.given, refSize, design, TextElement::Names)
-                                      .vertical);
+                gm = std::max(
+                    gm, measure(page, parts.given, refSize, design, TextElement::Names).vertical);
         }
         if (fm + gm >= 1) {
             double availN = u;
@@ -240,9 +240,8 @@ void fitNamesBlock(design::SheetDesign &design, const core::AppSettings &setting
     }
 
     // 5. Furigana.
-    design.furiSize =
-        clampFittedSize(core::roundHalfEven(double(design.nameSize) * settings.furiganaSizeRatio) /
-                        100);
+    design.furiSize = clampFittedSize(
+        core::roundHalfEven(double(design.nameSize) * settings.furiganaSizeRatio) / 100);
 }
 
 void layoutNamesBlock(const design::SheetDesign &design, const core::AppSettings &settings,
@@ -306,8 +305,8 @@ void layoutNamesBlock(const design::SheetDesign &design, const core::AppSettings
     const design::TextStyle &addressStyle = design.style(TextElement::Address);
     if (!isBlank(design.address)) {
         l.addressColumns = 1;
-        const PageExtent e = measure(page, design.address, addressSize, design,
-                                     TextElement::Address);
+        const PageExtent e =
+            measure(page, design.address, addressSize, design, TextElement::Address);
         l.address.width = e.horizontal;
         l.address.length = e.vertical;
     }
@@ -342,18 +341,18 @@ void layoutNamesBlock(const design::SheetDesign &design, const core::AppSettings
                 break;
             room = pageH - (w + offset + l.blockDrop);
         }
-        l.addressSplitAt = fitCount(page, design.address, addressSize,
-                                    runFont(addressStyle, kVertical), widthPercent(addressStyle),
-                                    room);
+        l.addressSplitAt =
+            fitCount(page, design.address, addressSize, runFont(addressStyle, kVertical),
+                     widthPercent(addressStyle), room);
         const QString first = design.address.left(l.addressSplitAt);
         const QString second = design.address.mid(l.addressSplitAt);
         // A column left without characters takes no room.
         const PageExtent e1 = first.isEmpty()
                                   ? PageExtent{}
                                   : measure(page, first, addressSize, design, TextElement::Address);
-        const PageExtent e2 = second.isEmpty() ? PageExtent{}
-                                               : measure(page, second, addressSize, design,
-                                                         TextElement::Address);
+        const PageExtent e2 =
+            second.isEmpty() ? PageExtent{}
+                             : measure(page, second, addressSize, design, TextElement::Address);
         l.address.width = e1.horizontal + e2.horizontal;
         l.address.length = std::max(e1.vertical, e2.vertical);
         l.addressColumns = 2;
@@ -408,11 +407,10 @@ NamesBlockStarts namesBlockStarts(const Surface &surface, const design::SheetDes
     // never above that line lowered by the slope.
     const int yc = vp * h / 200 + h / 2;
     const auto yMin = [&](const NamesItemLayout &item) {
-        return core::roundInt(
-            slopeDrop(item.xRight - item.width / 2, item.width, design.currentPaper,
-                      surface.page()) /
-                s +
-            vp * h / 100);
+        return core::roundInt(slopeDrop(item.xRight - item.width / 2, item.width,
+                                        design.currentPaper, surface.page()) /
+                                  s +
+                              vp * h / 100);
     };
     const auto yOf = [&](int offset, int start, int lowest) {
         return core::roundInt(offset / s + std::max(start, lowest));

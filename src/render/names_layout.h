@@ -22,9 +22,9 @@ struct NamesLayout {
     NamesItemLayout title;
     NamesItemLayout names;
 
-    int addressColumns = 0; // 0 no address, 1 one column, 2 broken into two
-    int addressSplitAt = 0; // characters (QChar units) of the first of two columns
-    int nameCount = 0;      // non-blank name lines
+    int addressColumns = 0;  // 0 no address, 1 one column, 2 broken into two
+    int addressSplitAt = 0;  // characters (QChar units) of the first of two columns
+    int nameCount = 0;       // non-blank name lines
     int nameColumnWidth = 0; // one name column at the names size ("あ")
     int furiColumnWidth = 0; // one furigana column at the furigana size ("あ")
     int maxFamilyLength = 0;

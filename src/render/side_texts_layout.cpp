@@ -16,14 +16,14 @@ using design::TextElement;
 namespace {
 
 const QString kLineBreak = QStringLiteral("\r\n");
-const QString kSampleChars = QStringLiteral("亜異"); // measures a column or a line of a size
+const QString kSampleChars = QStringLiteral("亜異");     // measures a column or a line of a size
 const QString kFreeStandIn = QStringLiteral("商売繁盛"); // sizes a blank free text
-const QString kFree2StandIn = QStringLiteral("@");       // sizes "フリー２" without a longer line
-constexpr double kRoomBelowCentreShare = 0.03; // of the page height
-constexpr double kFreeStartShare = 0.03125;    // of the sheet height in points: 1/32
-constexpr double kFreeCapShare = 0.0625;       // 1/16
-constexpr double kShopNameBottomMm = 5;        // above the paper's bottom edge
-constexpr double kShopNameBelowMiddleMm = 10;  // below the middle of the paper
+const QString kFree2StandIn = QStringLiteral("@"); // sizes "フリー２" without a longer line
+constexpr double kRoomBelowCentreShare = 0.03;     // of the page height
+constexpr double kFreeStartShare = 0.03125;        // of the sheet height in points: 1/32
+constexpr double kFreeCapShare = 0.0625;           // 1/16
+constexpr double kShopNameBottomMm = 5;            // above the paper's bottom edge
+constexpr double kShopNameBelowMiddleMm = 10;      // below the middle of the paper
 
 bool hasPage(const PageGeometry &page)
 {
@@ -134,14 +134,13 @@ void placeSoe(design::SheetDesign &design, const PageGeometry &page)
     const int omoteColumn = measureOnPrinter(page, kSampleChars, design.omoteSize,
                                              design.style(TextElement::Omote), kVertical)
                                 .horizontal;
-    design.soeOffsetX = omoteColumn / 2 + measureSoe(page, kSampleChars, design.soeSize,
-                                                     design.style(TextElement::Soe),
-                                                     design.soeHorizontal != 0)
-                                              .across;
+    design.soeOffsetX =
+        omoteColumn / 2 + measureSoe(page, kSampleChars, design.soeSize,
+                                     design.style(TextElement::Soe), design.soeHorizontal != 0)
+                              .across;
 }
 
-void placeFreeTexts(design::SheetDesign &design, const PageGeometry &page,
-                    const NamesLayout &names)
+void placeFreeTexts(design::SheetDesign &design, const PageGeometry &page, const NamesLayout &names)
 {
     design.freeDir = {0, 0};
     design.freeOffsetY[0] = 0;
@@ -163,9 +162,9 @@ void placeFreeTexts(design::SheetDesign &design, const PageGeometry &page,
 
 void placeFree2(design::SheetDesign &design, const PageGeometry &page, const NamesLayout &names)
 {
-    const PageExtent e = measureOnPrinter(page, kSampleChars, design.free2Size,
-                                          design.style(TextElement::Free2),
-                                          runDirection(design.free2Dir));
+    const PageExtent e =
+        measureOnPrinter(page, kSampleChars, design.free2Size, design.style(TextElement::Free2),
+                         runDirection(design.free2Dir));
     for (int i = 0; i < design::kFree2Lines; ++i) {
         if (design.free2Dir == 0) {
             design.free2Y[i] = 0;
@@ -220,8 +219,8 @@ std::array<TextPlacement, design::kFree2Lines> free2Placements(const Surface &su
     std::array<TextPlacement, design::kFree2Lines> at{};
     for (int i = 0; i < design::kFree2Lines; ++i)
         at[i] = placeOnSurface(surface, design.free2Str[i], design.free2Size,
-                               design.style(TextElement::Free2), design.free2Dir,
-                               design.free2X[i], design.free2Y[i]);
+                               design.style(TextElement::Free2), design.free2Dir, design.free2X[i],
+                               design.free2Y[i]);
     return at;
 }
 
@@ -245,9 +244,8 @@ std::array<TextPlacement, design::kFreeTexts> drawFreeTexts(Surface &surface,
     return at;
 }
 
-std::array<TextPlacement, design::kFree2Lines> drawFree2(Surface &surface,
-                                                         const design::SheetDesign &design,
-                                                         const core::AppSettings &settings)
+std::array<TextPlacement, design::kFree2Lines>
+drawFree2(Surface &surface, const design::SheetDesign &design, const core::AppSettings &settings)
 {
     if (!surface.canDraw() || design.layoutSuspended)
         return {};

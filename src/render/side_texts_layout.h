@@ -81,9 +81,8 @@ SoeExtent drawSoe(Surface &surface, const design::SheetDesign &design,
 std::array<TextPlacement, design::kFreeTexts> drawFreeTexts(Surface &surface,
                                                             const design::SheetDesign &design,
                                                             const core::AppSettings &settings);
-std::array<TextPlacement, design::kFree2Lines> drawFree2(Surface &surface,
-                                                         const design::SheetDesign &design,
-                                                         const core::AppSettings &settings);
+std::array<TextPlacement, design::kFree2Lines>
+drawFree2(Surface &surface, const design::SheetDesign &design, const core::AppSettings &settings);
 
 // The same placements without drawing.
 std::array<TextPlacement, design::kFreeTexts> freeTextPlacements(const Surface &surface,

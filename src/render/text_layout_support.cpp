@@ -40,9 +40,9 @@ long long sizeToFit(double available, int measured, int size)
     if (measured <= 0)
         return kNoLimit;
     const double v = available / measured * size;
-    return std::clamp<long long>(core::roundHalfEven(std::clamp(v, -double(kNoLimit),
-                                                                double(kNoLimit))),
-                                 -kNoLimit, kNoLimit);
+    return std::clamp<long long>(
+        core::roundHalfEven(std::clamp(v, -double(kNoLimit), double(kNoLimit))), -kNoLimit,
+        kNoLimit);
 }
 
 QString runFont(const design::TextStyle &style, int escapement)
@@ -50,7 +50,10 @@ QString runFont(const design::TextStyle &style, int escapement)
     return fontNameFor(style.fontName, escapement);
 }
 
-int widthPercent(const design::TextStyle &style) { return design::aspectWidthPercent(style.aspect); }
+int widthPercent(const design::TextStyle &style)
+{
+    return design::aspectWidthPercent(style.aspect);
+}
 
 PageExtent measureOnPrinter(const PageGeometry &page, const QString &text, double sizePt,
                             const design::TextStyle &style, int escapement)
@@ -85,7 +88,10 @@ QList<QColor> inkColours(const core::AppSettings &settings)
     return colours;
 }
 
-int mmToDotsAcross(double mm, const PageGeometry &page) { return core::roundInt(page.mmAcross(mm)); }
+int mmToDotsAcross(double mm, const PageGeometry &page)
+{
+    return core::roundInt(page.mmAcross(mm));
+}
 
 int mmToDotsAlong(double mm, const PageGeometry &page) { return core::roundInt(page.mmAlong(mm)); }
 

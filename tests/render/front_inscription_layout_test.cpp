@@ -121,7 +121,7 @@ TEST(FitOmoteSize, ManualSizeIsCutToSixtyFivePercentOfHalfThePage)
         {300, exact},       // too long: cut
         {exact + 1, exact}, // just too long
         {exact - 1, exact - 1},
-        {20, 20},           // short enough: left alone
+        {20, 20}, // short enough: left alone
     };
     for (const auto &c : cases) {
         design::SheetDesign d = test::designOn(paper);
@@ -133,7 +133,8 @@ TEST(FitOmoteSize, ManualSizeIsCutToSixtyFivePercentOfHalfThePage)
     }
     // Exactly: at the cut size the inscription is as long as the limit, to
     // within one point's difference.
-    const int perPoint = measured(page, text, exact + 1).vertical - measured(page, text, exact).vertical;
+    const int perPoint =
+        measured(page, text, exact + 1).vertical - measured(page, text, exact).vertical;
     EXPECT_NEAR(measured(page, text, exact).vertical, limit, perPoint);
 }
 

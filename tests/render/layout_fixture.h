@@ -25,7 +25,7 @@ constexpr int kDpi = 720;
 inline render::PageGeometry pageFor(int widthMm, int heightMm, int dpi = kDpi)
 {
     return {dpi, dpi, core::roundInt(widthMm * dpi / 25.4), core::roundInt(heightMm * dpi / 25.4),
-            0, 0};
+            0,   0};
 }
 inline render::PageGeometry pageFor(const catalog::PaperDef &paper, int dpi = kDpi)
 {
@@ -42,8 +42,7 @@ inline catalog::PaperDef paperOf(int widthMm, int heightMm)
     return p;
 }
 
-inline design::SheetDesign designOn(const catalog::PaperDef &paper,
-                                    const QString &face = kMincho)
+inline design::SheetDesign designOn(const catalog::PaperDef &paper, const QString &face = kMincho)
 {
     design::SheetDesign d;
     d.currentPaper = paper;
@@ -83,8 +82,7 @@ inline QRect inkBounds(const QImage &image)
 // height), drawn into a white picture with `margin` pixels around the sheet.
 class SheetPicture {
 public:
-    SheetPicture(const render::PageGeometry &page, int height, int margin = 0,
-                 bool printer = false)
+    SheetPicture(const render::PageGeometry &page, int height, int margin = 0, bool printer = false)
         : margin_(margin),
           width_(core::roundInt(double(page.pageWidthDots) * height / page.pageHeightDots)),
           height_(height), image_(whiteImage(width_ + 2 * margin, height + 2 * margin)),

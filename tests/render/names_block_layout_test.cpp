@@ -47,18 +47,17 @@ TEST(SplitName, AtTheFirstHalfWidthBlankElseTheFirstFullWidthOne)
         const char16_t *family;
         const char16_t *given;
     } cases[] = {
-        {u"山田 太郎", true, u"山田", u"太郎"},
-        {u"山田　太郎", true, u"山田", u"太郎"},
+        {u"山田 太郎", true, u"山田", u"太郎"},       {u"山田　太郎", true, u"山田", u"太郎"},
         {u"山田　太 郎", true, u"山田　太", u"郎"}, // a half-width blank comes first
-        {u"山田 太郎 様", true, u"山田", u"太郎 様"},
-        {u"山田太郎", true, u"山田太郎", u""},
-        {u"山田 太郎", false, u"山田 太郎", u""},
-        {u"山田　太郎", false, u"山田　太郎", u""},
+        {u"山田 太郎 様", true, u"山田", u"太郎 様"}, {u"山田太郎", true, u"山田太郎", u""},
+        {u"山田 太郎", false, u"山田 太郎", u""},     {u"山田　太郎", false, u"山田　太郎", u""},
     };
     for (const auto &c : cases) {
         const NameParts parts = splitName(QString::fromUtf16(c.name), c.align);
-        EXPECT_EQ(parts.family, QString::fromUtf16(c.family)) << QString::fromUtf16(c.name).toStdString();
-        EXPECT_EQ(parts.given, QString::fromUtf16(c.given)) << QString::fromUtf16(c.name).toStdString();
+        EXPECT_EQ(parts.family, QString::fromUtf16(c.family))
+            << QString::fromUtf16(c.name).toStdString();
+        EXPECT_EQ(parts.given, QString::fromUtf16(c.given))
+            << QString::fromUtf16(c.name).toStdString();
     }
 }
 
@@ -75,8 +74,13 @@ TEST(SlopeDrop, FallsLinearlyOverTheSlopeWidthAndIsFlatBeyond)
         int w;
         int drop;
     } cases[] = {
-        {0, 0, 0},        {0, 567, 113 * 283 / 567}, {-100, 200, 113 * 200 / 567},
-        {100, 200, 113 * 200 / 567}, {567, 0, 113}, {600, 10, 113}, {-2000, 0, 113},
+        {0, 0, 0},
+        {0, 567, 113 * 283 / 567},
+        {-100, 200, 113 * 200 / 567},
+        {100, 200, 113 * 200 / 567},
+        {567, 0, 113},
+        {600, 10, 113},
+        {-2000, 0, 113},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(slopeDrop(c.x, c.w, sloped, page), c.drop) << c.x << " " << c.w;
@@ -189,7 +193,8 @@ TEST(LayoutNamesBlock, LongAddressIsSplitIntoTwoColumnsAndTheBlockArrangedAgain)
     // 20 points at 720 dpi: 200 dots a character; the page is 3628 dots long.
     const catalog::PaperDef paper = test::paperOf(60, 128);
     const PageGeometry page = test::pageFor(paper);
-    const QString address = QStringLiteral("東京都千代田区丸の内一丁目一番一号東京ビルディング二十階");
+    const QString address =
+        QStringLiteral("東京都千代田区丸の内一丁目一番一号東京ビルディング二十階");
     const int h = page.pageHeightDots;
     const int length = measured(page, address, 20).vertical;
     const int cell = measured(page, address, 20).horizontal;
@@ -200,7 +205,7 @@ TEST(LayoutNamesBlock, LongAddressIsSplitIntoTwoColumnsAndTheBlockArrangedAgain)
         int offset;
         int room;
     } cases[] = {
-        {true, 0, h - h / 2},        // starts no higher than the middle
+        {true, 0, h - h / 2}, // starts no higher than the middle
         {true, 300, h - h / 2 - 300},
         {false, 0, h / 2},
         {false, -400, h / 2 + 400},
@@ -277,9 +282,9 @@ TEST(LayoutNamesBlock, CentresOnTheChosenPartOrFallsBack)
         for (int i = 0; i < c.names; ++i)
             d.names[i] = QStringLiteral("山田太郎");
         const NamesLayout l = laidOut(d, core::AppSettings{}, page);
-        const int left = std::min({leftOf(l.address), l.company.width ? leftOf(l.company) : 0,
-                                   l.names.width ? leftOf(l.names) : 0,
-                                   l.title.width ? leftOf(l.title) : 0});
+        const int left =
+            std::min({leftOf(l.address), l.company.width ? leftOf(l.company) : 0,
+                      l.names.width ? leftOf(l.names) : 0, l.title.width ? leftOf(l.title) : 0});
         int centre = 0;
         switch (c.target) {
         case Whole:

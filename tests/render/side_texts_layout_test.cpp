@@ -234,8 +234,8 @@ TEST(DrawShopName, OnlyOnThePrinterPageOfAPaperThatAllowsIt)
         int16_t flags;
         bool printer;
         bool printed;
-    } cases[] = {{0, true, false}, {1, true, false}, {2, true, true},
-                 {3, true, true},  {2, false, false}};
+    } cases[] = {
+        {0, true, false}, {1, true, false}, {2, true, true}, {3, true, true}, {2, false, false}};
     for (const auto &c : cases) {
         catalog::PaperDef paper = kSmallPaper;
         paper.flags = c.flags;
@@ -254,8 +254,8 @@ TEST(DrawShopName, ColumnStartsAtTheLeftOffsetWhenItIsLargerThanTheOrigin)
     catalog::PaperDef paper = kSmallPaper;
     paper.flags = catalog::PaperDef::kFlagShopName;
     const int column = 110;
-    const int length = measureRun(kSmallPage, settings.shopNameText, 10, kMincho, kVertical, 100)
-                           .vertical;
+    const int length =
+        measureRun(kSmallPage, settings.shopNameText, 10, kMincho, kVertical, 100).vertical;
     const struct {
         int leftOffset;
         int originX;
@@ -263,9 +263,9 @@ TEST(DrawShopName, ColumnStartsAtTheLeftOffsetWhenItIsLargerThanTheOrigin)
         int columnLeft; // on the page, origin included
         int top;
     } cases[] = {
-        {120, 50, 0, 120, 800 + 283},                    // 10 mm below the middle
-        {30, 50, 0, 50, 800 + 283},                      // the origin is already clear
-        {120, 50, 1, 120, 1600 - length - 142},          // 5 mm above the bottom
+        {120, 50, 0, 120, 800 + 283},           // 10 mm below the middle
+        {30, 50, 0, 50, 800 + 283},             // the origin is already clear
+        {120, 50, 1, 120, 1600 - length - 142}, // 5 mm above the bottom
     };
     for (const auto &c : cases) {
         PageGeometry page = kSmallPage;
