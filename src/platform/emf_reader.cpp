@@ -30,6 +30,10 @@ constexpr double maxDevicePixels = 1'000'000.0;
 constexpr std::size_t maxSavedStates = 1000;
 constexpr std::size_t maxObjects = 65536;
 constexpr quint32 maxTextChars = 16384;
+// Beyond these a file is taken as made to exhaust memory or time rather
+// than as a picture: no artwork needs a million steps or a book of text.
+constexpr std::size_t maxSteps = 1'000'000;
+constexpr quint64 maxTextTotal = 100'000;
 // Coordinates are 32-bit in the file; anything a transform blows up past
 // this is no longer a drawing.
 constexpr double maxCoordinate = 1e9;
@@ -292,6 +296,7 @@ private:
     bool figureOpen_ = false;
     QPainterPath path_;
     bool done_ = false;
+    quint64 textDrawn_ = 0;
 };
 
 // ---------------------------------------------------------------- coordinates
@@ -521,7 +526,19 @@ void EmfReader::drawDevice(QPainterPath device, bool fill, bool stroke)
     if (fill && dc_.brush.kind == Brush::Hatch && dc_.opaqueBackground)
         content_.picture.add(
             VectorPicture::PathStep{device, Qt::NoPen, QBrush(dc_.backgroundColor)});
-    content_.picture.add(VectorPicture::PathStep{std::move(device), pen, brush});
+    if (pen.style() == Qt::NoPen || pen.isCosmetic()) {
+        content_.picture.add(VectorPicture::PathStep{std::move(device), pen, brush});
+        return;
+    }
+    // A pen that scales with the picture is outlined once here, so that
+    // every repaint only fills: stroking cords with round joins is the
+    // costliest part of playing a mizuhiki.
+    if (brush.style() != Qt::NoBrush)
+        content_.picture.add(VectorPicture::PathStep{device, Qt::NoPen, brush});
+    QPainterPathStroker stroker(pen);
+    QPainterPath outline = stroker.createStroke(device);
+    outline.setFillRule(Qt::WindingFill);
+    content_.picture.add(VectorPicture::PathStep{std::move(outline), Qt::NoPen, pen.brush()});
 }
 
 std::vector<QPointF> EmfReader::points(const Record &r, quint64 countOffset,
@@ -922,8 +939,10 @@ void EmfReader::text(const Record &r, bool wide)
 {
     constexpr quint64 textAt = offsetof(U_EMREXTTEXTOUTW, emrtext);
     U_EMRTEXT et{};
-    if (!r.read(textAt, et) || et.nChars == 0 || et.nChars > maxTextChars || inPath_)
+    if (!r.read(textAt, et) || et.nChars == 0 || et.nChars > maxTextChars || inPath_ ||
+        textDrawn_ + et.nChars > maxTextTotal)
         return;
+    textDrawn_ += et.nChars;
     const quint64 afterText = textAt + sizeof(U_EMRTEXT);
     const bool hasRect = !(et.fOptions & U_ETO_NO_RECT);
     const QRectF clipRect = hasRect ? r.rect(afterText) : QRectF();
@@ -1326,6 +1345,8 @@ bool EmfReader::run(const QByteArray &bytes, quint32 length)
         const Record record(at, size);
         if (offset != 0 && isPlayed(type) && U_emf_record_safe(at) != 0)
             play(record, type);
+        if (content_.picture.size() > maxSteps)
+            return false;
         offset += size;
     }
     return done_;

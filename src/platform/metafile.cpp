@@ -33,7 +33,7 @@ QHash<QString, CacheEntry> cache;
 
 bool looksLikeSvg(const QByteArray &bytes)
 {
-    const QByteArray head = bytes.left(4096);
+    const QByteArray head = bytes.left(65536);
     return head.contains("<svg") || head.startsWith("\x1f\x8b"); // plain or gzip-compressed
 }
 

@@ -1,5 +1,7 @@
 #include "render/background_buffer.h"
 
+#include "core/app_settings.h"
+#include "design/sheet_design.h"
 #include "pictures/image_holder.h"
 #include "platform/metafile.h"
 #include "render/picture_geometry.h"
@@ -9,6 +11,20 @@
 #include <QPainter>
 
 namespace yk::render {
+
+BackgroundSettings backgroundSettingsFor(const design::SheetDesign &design,
+                                         const core::AppSettings &settings,
+                                         const PageGeometry &page, int printerSurfaceHeight)
+{
+    BackgroundSettings b;
+    b.backgroundFile = design.bkgdFile;
+    b.mizuhikiFile = design.musubiFile;
+    b.grid = GridSettings{settings.gridMode, core::storedColour(settings.gridColour),
+                          page.pageHeightDots, page.dotsPerInchY, printerSurfaceHeight};
+    b.guide = GuideSettings{settings.guideImageMode, design.currentPaper.guideType};
+    b.layoutSuspended = design.layoutSuspended.isOn();
+    return b;
+}
 
 void BackgroundBuffer::build(int width, int height, const BackgroundSettings &settings)
 {

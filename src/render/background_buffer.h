@@ -9,10 +9,18 @@
 // edges of the artwork.
 
 #include "render/guide_grid.h"
+#include "render/page_geometry.h"
 
 #include <QDateTime>
 #include <QImage>
 #include <QString>
+
+namespace yk::core {
+struct AppSettings;
+}
+namespace yk::design {
+struct SheetDesign;
+}
 
 namespace yk::render {
 
@@ -27,6 +35,14 @@ struct BackgroundSettings {
     // drawn.
     bool layoutSuspended = false;
 };
+
+// The background layer's inputs for the design on its paper: its pictures,
+// the grid and guide of the settings and the paper's guide type, at the
+// printer page's resolution. printerSurfaceHeight is the printer page's
+// surface height (printable height less the excess height, in dots).
+BackgroundSettings backgroundSettingsFor(const design::SheetDesign &design,
+                                         const core::AppSettings &settings,
+                                         const PageGeometry &page, int printerSurfaceHeight);
 
 class BackgroundBuffer {
 public:

@@ -2,8 +2,12 @@
 
 #include "core/numeric.h"
 #include "design/sheet_design.h"
+#include "core/app_settings.h"
+#include "render/names_block_layout.h"
+#include "render/side_texts_layout.h"
 #include "render/surface.h"
 #include "render/text_font.h"
+#include "render/text_layout_support.h"
 
 namespace yk::render {
 
@@ -24,23 +28,19 @@ ElementRect makeRect(double left, double top, double width, double height)
     return ElementRect{toShort(left), toShort(top), toShort(width), toShort(height)};
 }
 
-int widthPercent(const design::TextStyle &style) { return design::aspectWidthPercent(style.aspect); }
-
 // A free text or a "フリー２" line: measured in its direction on the surface,
 // anchored at the sheet's centre plus its offset; a vertical one hangs left
 // of its anchor.
 ElementRect freeRect(const Surface &surface, const QString &text, double sizePt, bool vertical,
                      const design::TextStyle &style, int offsetX, int offsetY)
 {
-    if (text.trimmed().isEmpty())
+    if (isBlank(text))
         return ElementRect{};
     const double s = surface.scale();
     if (s <= 0)
         return ElementRect{};
-    const int escapement = vertical ? kVertical : kHorizontal;
-    const PageExtent e = measureRun(surface, text, sizePt / s,
-                                    fontNameFor(style.fontName, escapement), escapement,
-                                    widthPercent(style));
+    const PageExtent e =
+        measureOnSurface(surface, text, sizePt, style, vertical ? kVertical : kHorizontal);
     const double left = surface.width() / 2 + offsetX / s - (vertical ? e.horizontal : 0);
     const double top = offsetY / s + surface.height() / 2;
     return makeRect(left, top, e.horizontal, e.vertical);
@@ -125,11 +125,10 @@ ElementRect omoteRect(const Surface &surface, const design::SheetDesign &design,
                       int omoteVerticalPos)
 {
     const double s = surface.scale();
-    if (design.omoteText.trimmed().isEmpty() || s <= 0)
+    if (isBlank(design.omoteText) || s <= 0)
         return ElementRect{};
-    const design::TextStyle &style = design.style(TextElement::Omote);
-    const PageExtent e = measureRun(surface, design.omoteText, design.omoteSize / s,
-                                    style.fontName, kVertical, widthPercent(style));
+    const PageExtent e = measureOnSurface(surface, design.omoteText, design.omoteSize,
+                                          design.style(TextElement::Omote), kVertical);
     const int w = surface.width();
     const int h = surface.height();
     const double left = w / 2 - e.horizontal / 2;
@@ -154,7 +153,7 @@ ElementRect soeRect(const Surface &surface, const design::SheetDesign &design, i
                     int across)
 {
     const double s = surface.scale();
-    if (design.soeText.trimmed().isEmpty() || s <= 0)
+    if (isBlank(design.soeText) || s <= 0)
         return ElementRect{};
     const double top = surface.height() / 8 + design.soeOffsetY / s;
     const double anchor = surface.width() / 2 + design.soeOffsetX / s;
@@ -167,14 +166,15 @@ ElementRect freeTextRect(const Surface &surface, const design::SheetDesign &desi
 {
     const auto i = static_cast<size_t>(index);
     return freeRect(surface, design.textFree.at(i), design.sizeFree.at(i),
-                    design.freeDir.at(i) == 0, design.style(TextElement::Free),
+                    runDirection(design.freeDir.at(i)) == kVertical, design.style(TextElement::Free),
                     design.freeOffsetX.at(i), design.freeOffsetY.at(i));
 }
 
 ElementRect free2Rect(const Surface &surface, const design::SheetDesign &design, int line)
 {
     const auto i = static_cast<size_t>(line);
-    return freeRect(surface, design.free2Str.at(i), design.free2Size, design.free2Dir == 0,
+    return freeRect(surface, design.free2Str.at(i), design.free2Size,
+                    runDirection(design.free2Dir) == kVertical,
                     design.style(TextElement::Free2), design.free2X.at(i), design.free2Y.at(i));
 }
 
@@ -201,17 +201,75 @@ ElementRect logoElementRect(const Surface &surface, const design::SheetDesign &d
     return centredRect(surface, design.logoX, design.logoY, sizes.logoWidth, sizes.logoHeight);
 }
 
-void computeOwnRects(ElementRects &rects, const Surface &surface,
-                     const design::SheetDesign &design, const PictureSizes &sizes,
-                     int omoteVerticalPos)
+void updateElementRect(ElementRects &rects, SheetElement element, const Surface &surface,
+                       const ElementRectSources &sources)
 {
-    rects.rect(SheetElement::Omote) = omoteRect(surface, design, omoteVerticalPos);
-    rects.rect(SheetElement::FreeText0) = freeTextRect(surface, design, 0);
-    rects.rect(SheetElement::FreeText1) = freeTextRect(surface, design, 1);
-    for (int line = 0; line < ElementRects::kFree2Lines; ++line)
-        rects.rect(SheetElement::Free2Line, line) = free2Rect(surface, design, line);
-    rects.rect(SheetElement::Photo) = photoElementRect(surface, design, sizes);
-    rects.rect(SheetElement::Logo) = logoElementRect(surface, design, sizes);
+    const design::SheetDesign &d = sources.design;
+    const NamesLayout &names = sources.names;
+    // The item's column area from the layout, its top where the drawing
+    // starts it; the company and the title as measured where asked.
+    const auto namesItem = [&](const NamesItemLayout &item, int top,
+                               std::optional<TextElement> measured, const QString &text,
+                               int size) {
+        std::optional<PageExtent> extent;
+        if (measured && sources.measureCompanyAndTitle)
+            extent = measureOnSurface(surface, text, size, d.style(*measured), kVertical);
+        return namesItemRect(surface, item.xRight, item.width, item.length, top, extent);
+    };
+    switch (element) {
+    case SheetElement::Omote:
+        rects.rect(element) = omoteRect(surface, d, sources.settings.omoteVerticalPos);
+        break;
+    case SheetElement::Address:
+    case SheetElement::Company:
+    case SheetElement::Title:
+    case SheetElement::Names: {
+        const NamesBlockStarts at = namesBlockStarts(surface, d, sources.settings, names);
+        if (element == SheetElement::Address)
+            rects.rect(element) = namesItem(names.address, at.address.y, {}, {}, 0);
+        else if (element == SheetElement::Company)
+            rects.rect(element) = namesItem(names.company, at.company.y, TextElement::Company,
+                                            d.company, d.companySize);
+        else if (element == SheetElement::Title)
+            rects.rect(element) =
+                namesItem(names.title, at.title.y, TextElement::Title, d.title, d.titleSize);
+        else
+            rects.rect(element) = namesItem(names.names, at.names.y, {}, {}, 0);
+        break;
+    }
+    case SheetElement::Soe: {
+        const SoeExtent e = measureSoe(surface, d);
+        rects.rect(element) = soeRect(surface, d, e.along, e.across);
+        break;
+    }
+    case SheetElement::FreeText0:
+        rects.rect(element) = freeTextRect(surface, d, 0);
+        break;
+    case SheetElement::FreeText1:
+        rects.rect(element) = freeTextRect(surface, d, 1);
+        break;
+    case SheetElement::Free2Line:
+        for (int line = 0; line < ElementRects::kFree2Lines; ++line)
+            rects.rect(element, line) = free2Rect(surface, d, line);
+        break;
+    case SheetElement::Photo:
+    case SheetElement::Template:
+        rects.rect(element) = photoElementRect(surface, d, sources.sizes);
+        break;
+    case SheetElement::Logo:
+        rects.rect(element) = logoElementRect(surface, d, sources.sizes);
+        break;
+    }
+}
+
+void updateElementRects(ElementRects &rects, const Surface &surface,
+                        const ElementRectSources &sources)
+{
+    for (SheetElement e :
+         {SheetElement::Omote, SheetElement::Address, SheetElement::Company, SheetElement::Title,
+          SheetElement::Names, SheetElement::Soe, SheetElement::FreeText0, SheetElement::FreeText1,
+          SheetElement::Free2Line, SheetElement::Photo, SheetElement::Logo})
+        updateElementRect(rects, e, surface, sources);
 }
 
 } // namespace yk::render

@@ -9,12 +9,16 @@
 // between tests the old ones.
 
 #include "core/small_routines.h"
+#include "render/names_layout.h"
 #include "render/picture_sizes.h"
 #include "render/text_measure.h"
 
 #include <array>
 #include <optional>
 
+namespace yk::core {
+struct AppSettings;
+}
 namespace yk::design {
 struct SheetDesign;
 }
@@ -109,11 +113,26 @@ ElementRect photoElementRect(const Surface &surface, const design::SheetDesign &
 ElementRect logoElementRect(const Surface &surface, const design::SheetDesign &design,
                             const PictureSizes &sizes);
 
-// Sets the rectangles of the inscription, free texts, "フリー２" lines, photo
-// and logo. The names-block items and the side inscription come from the
-// names layout and the side inscription's measure; the caller sets them.
-void computeOwnRects(ElementRects &rects, const Surface &surface,
-                     const design::SheetDesign &design, const PictureSizes &sizes,
-                     int omoteVerticalPos);
+// What the rectangles are worked out from: the design, the settings and the
+// layout derived from them.
+struct ElementRectSources {
+    const design::SheetDesign &design;
+    const core::AppSettings &settings;
+    const NamesLayout &names;
+    const PictureSizes &sizes;
+    // The main window's preview measures the company and the title on itself
+    // rather than taking their size from the layout; the zoom window does not.
+    bool measureCompanyAndTitle = false;
+};
+
+// Recomputes the rectangle of one element (Free2Line: all eight lines;
+// Template: the photo's), after that element was laid out again.
+void updateElementRect(ElementRects &rects, SheetElement element, const Surface &surface,
+                       const ElementRectSources &sources);
+
+// Recomputes every rectangle, after the surface changed size or the whole
+// sheet was laid out again.
+void updateElementRects(ElementRects &rects, const Surface &surface,
+                        const ElementRectSources &sources);
 
 } // namespace yk::render

@@ -177,8 +177,13 @@ void PhotoLayer::draw(Surface &surface, const design::SheetDesign &design,
                            .arg(withTemplate ? design.templateFile : design.frameFile)
                            .arg(cutRect.width())
                            .arg(cutRect.height());
+                // A template many times the sheet's size is worked out afresh
+                // rather than held in memory between paints.
+                constexpr qint64 keptPixels = 16'000'000;
+                const bool keepCut =
+                    keep && qint64(cutRect.width()) * cutRect.height() <= keptPixels;
                 const QImage cut = cutImage(art, withTemplate, cutRect, working,
-                                            photoRect.topLeft() - cutRect.topLeft(), keep);
+                                            photoRect.topLeft() - cutRect.topLeft(), keepCut);
                 painter.drawImage(cutRect.topLeft(), cut);
             }
         }

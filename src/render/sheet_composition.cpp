@@ -1,8 +1,11 @@
 #include "render/sheet_composition.h"
 
+#include "core/app_settings.h"
 #include "design/sheet_design.h"
 #include "pictures/image_holder.h"
 #include "render/background_buffer.h"
+#include "render/front_inscription_layout.h"
+#include "render/names_block_layout.h"
 #include "render/photo_layer.h"
 #include "render/picture_layers.h"
 #include "render/surface.h"
@@ -10,6 +13,17 @@
 #include <QPainter>
 
 namespace yk::render {
+
+void drawTexts(Surface &surface, const design::SheetDesign &design,
+               const core::AppSettings &settings)
+{
+    if (design.layoutSuspended || !surface.canDraw())
+        return;
+    drawOmote(surface, design, settings); // the centre-test lines first, when asked for
+    drawSoe(surface, design, settings);
+    drawFreeTexts(surface, design, settings);
+    drawFree2(surface, design, settings);
+}
 
 void composeSheet(Surface &surface, const SheetLayers &layers)
 {
@@ -30,18 +44,19 @@ void composeSheet(Surface &surface, const SheetLayers &layers)
         if (layers.photoLayer) {
             layers.photoLayer->draw(surface, design, layers.sizes, *layers.photo);
         } else {
-            PhotoLayer once;
-            once.draw(surface, design, layers.sizes, *layers.photo);
+            PhotoLayer quiet;
+            quiet.draw(surface, design, layers.sizes, *layers.photo);
         }
     }
     drawFrame(surface, design);
 
-    if (layers.texts) {
-        layers.texts->drawTexts(surface);
-        layers.texts->drawNamesBlock(surface);
-        if (printer)
-            layers.texts->drawShopName(surface);
-    }
+    if (!layers.settings)
+        return;
+    drawTexts(surface, design, *layers.settings);
+    if (layers.names && !design.layoutSuspended)
+        drawNamesBlock(surface, design, *layers.settings, *layers.names);
+    if (printer)
+        drawShopName(surface, design.currentPaper, *layers.settings, layers.printerMargins);
 }
 
 bool captureThumbnail(pictures::ImageHolder &holder, const QImage &picture)

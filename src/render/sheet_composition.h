@@ -11,16 +11,24 @@
 //   5. texts: centre-test lines, inscription, side inscription, free texts,
 //      "フリー２" lines
 //   6. names block
-//   7. shop name, on the printer page only
+//   7. shop name, on the printer page only (and only for a paper that
+//      allows it)
 //
 // So the screen shows what paper never receives (the background picture, the
 // grid and the guide) and only paper receives the shop name. On the printer
-// page everything stands at the print origin of the surface's page.
+// page everything stands at the print origin of the surface's page. The
+// texts are measured on the printer for every surface, so their characters
+// stand on the screen where they will stand on paper.
 
+#include "render/names_layout.h"
 #include "render/picture_sizes.h"
+#include "render/side_texts_layout.h"
 
 #include <QImage>
 
+namespace yk::core {
+struct AppSettings;
+}
 namespace yk::design {
 struct SheetDesign;
 }
@@ -34,35 +42,36 @@ class BackgroundBuffer;
 class PhotoLayer;
 class Surface;
 
-// The text layers, drawn by the text layout.
-class SheetTextLayers {
-public:
-    virtual ~SheetTextLayers() = default;
-    // Layer 5.
-    virtual void drawTexts(Surface &surface) = 0;
-    // Layer 6: address, company, title, names with their furigana.
-    virtual void drawNamesBlock(Surface &surface) = 0;
-    // Layer 7, asked for on the printer page only (the paper decides whether
-    // it carries one).
-    virtual void drawShopName(Surface &surface) = 0;
-};
-
-// What the sheet is drawn from. Everything but the design may be left out:
-// a missing part draws nothing.
+// What a sheet is drawn from. The design and the settings are needed for
+// anything to be drawn; any other part left out draws nothing.
 struct SheetLayers {
     const design::SheetDesign *design = nullptr;
-    PictureSizes sizes;                              // of the current layout
-    const pictures::ImageHolder *photo = nullptr;    // the photograph as loaded
-    PhotoLayer *photoLayer = nullptr; // its working images and messages; null: a quiet one
-    SheetTextLayers *texts = nullptr;
-    const BackgroundBuffer *background = nullptr;    // screen surfaces
-    int rightMarginDots = 0;                         // printer page: right unprintable margin
+    const core::AppSettings *settings = nullptr;
+    const NamesLayout *names = nullptr; // the names block as laid out
+    PictureSizes sizes;                 // of the pictures, as sized
+    const pictures::ImageHolder *photo = nullptr; // the photograph as loaded
+    // Its working images and where "イメージが大きすぎて処理できません" goes;
+    // null draws with a quiet one that keeps nothing.
+    PhotoLayer *photoLayer = nullptr;
+
+    // Screen surfaces: the background layer.
+    const BackgroundBuffer *background = nullptr;
+
+    // Printer page: its unprintable margins, for the shop name and to keep
+    // the mizuhiki off the right margin.
+    PrinterMargins printerMargins;
+    int rightMarginDots = 0;
 };
 
 // Draws every layer of the sheet on the surface, by the surface's kind.
 // Nothing but the background is drawn while the surface cannot draw (no page
-// height yet, a design being loaded).
+// height yet, a design being loaded); no text while layout is suspended.
 void composeSheet(Surface &surface, const SheetLayers &layers);
+
+// Layer 5 alone: the centre-test lines, the inscription, the side
+// inscription, the free texts and the "フリー２" lines.
+void drawTexts(Surface &surface, const design::SheetDesign &design,
+               const core::AppSettings &settings);
 
 // The thumbnail of a screen picture for the print history and the patterns:
 // `holder` receives the picture (what the surface shows, background included)

@@ -7,6 +7,7 @@
 #include <QtEndian>
 
 #include <uemf.h>
+#include <uemf_utf.h>
 
 #include <cstdlib>
 #include <initializer_list>
@@ -52,7 +53,7 @@ public:
     }
 
     // A record written field by field, for what libUEMF will not build.
-    EmfBuilder &raw(quint32 type, std::initializer_list<quint32> fields)
+    EmfBuilder &raw(quint32 type, std::initializer_list<quint32> fields, int times = 1)
     {
         QByteArray record(qsizetype(8 + 4 * fields.size()), '\0');
         qToLittleEndian<quint32>(type, record.data());
@@ -62,7 +63,7 @@ public:
             qToLittleEndian<quint32>(field, at);
             at += 4;
         }
-        records_.push_back(record);
+        records_.push_back(record.repeated(times));
         return *this;
     }
 
@@ -72,6 +73,8 @@ public:
         qToLittleEndian<quint32>(value, records_.back().data() + offset);
         return *this;
     }
+
+    EMFHANDLES *handles() { return handles_; }
 
     EmfBuilder &solidBrush(int r, int g, int b)
     {

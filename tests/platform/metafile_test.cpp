@@ -254,6 +254,46 @@ TEST(Metafile, BitmapsKeepTheirColoursAndRowOrder)
     EXPECT_EQ(image.pixel(150, 75), white);
 }
 
+TEST(Metafile, TextStandsAtItsReferencePointWithTheRecordsSpacing)
+{
+    // "HH" 40 pixels high, its top left at (20, 30), the second letter 30
+    // pixels after the first whatever the face's own advance.
+    EmfBuilder emf;
+    uint16_t *face = U_Utf8ToUtf16le("DejaVu Sans", 0, nullptr);
+    U_LOGFONT font = logfont_set(-40, 0, 0, 0, U_FW_NORMAL, 0, 0, 0, U_ANSI_CHARSET,
+                                 U_OUT_DEFAULT_PRECIS, U_CLIP_DEFAULT_PRECIS, U_DEFAULT_QUALITY,
+                                 U_DEFAULT_PITCH, face);
+    std::free(face);
+    quint32 handle = 0;
+    emf.add(extcreatefontindirectw_set(&handle, emf.handles(), reinterpret_cast<char *>(&font),
+                                       nullptr));
+    emf.add(selectobject_set(handle, emf.handles()));
+    emf.add(U_EMRSETTEXTCOLOR_set(colorref3_set(255, 0, 0)));
+    emf.add(U_EMRSETTEXTALIGN_set(U_TA_TOP | U_TA_LEFT));
+    uint16_t *text = U_Utf8ToUtf16le("HH", 0, nullptr);
+    uint32_t dx[] = {30, 30};
+    char *body = emrtext_set(pointl(20, 30), 2, 2, text, U_ETO_NONE, rectl(0, 0, 0, 0), dx);
+    emf.add(U_EMREXTTEXTOUTW_set(rectl(20, 30, 80, 70), U_GM_COMPATIBLE, 1, 1,
+                                 reinterpret_cast<PU_EMRTEXT>(body)));
+    std::free(text);
+    std::free(body);
+    const auto picture = Metafile::fromData(emf.bytes());
+    ASSERT_TRUE(picture);
+    const QImage image = render(*picture, {200, 100}, {0, 0, 200, 100});
+    auto redIn = [&](QRect area) {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += image.pixel(x, y) == red;
+        return count;
+    };
+    EXPECT_GT(redIn({20, 30, 28, 45}), 50);  // the first H
+    EXPECT_GT(redIn({50, 30, 28, 45}), 50);  // the second, 30 pixels on
+    EXPECT_EQ(redIn({0, 0, 200, 28}), 0);    // nothing above the top
+    EXPECT_EQ(redIn({0, 0, 18, 100}), 0);    // or left of the reference point
+    EXPECT_EQ(redIn({90, 0, 110, 100}), 0);  // or beyond the two advances
+}
+
 TEST(Metafile, LoadReadsEachFileOnceUntilItChanges)
 {
     QTemporaryDir dir;
@@ -376,6 +416,14 @@ TEST(MetafileHostile, LyingRecordsAreSkippedAndTheRestDraws)
     const auto picture = Metafile::fromData(emf.bytes());
     ASSERT_TRUE(picture);
     expectMiddleHalfRed(render(*picture, {200, 100}, {0, 0, 200, 100}), {0, 0, 200, 100});
+}
+
+TEST(MetafileHostile, EndlessStepsGiveNoPicture)
+{
+    // Small records that each add a drawing step, far more than any artwork.
+    EmfBuilder emf;
+    emf.raw(U_EMR_EXTSELECTCLIPRGN, {0, U_RGN_COPY}, 1'000'100);
+    EXPECT_FALSE(Metafile::fromData(emf.bytes()));
 }
 
 TEST(MetafileHostile, RandomDamageNeverCrashes)

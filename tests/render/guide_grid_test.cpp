@@ -1,6 +1,8 @@
 #include "render/background_buffer.h"
 #include "render/guide_grid.h"
 
+#include "core/app_settings.h"
+#include "design/sheet_design.h"
 #include "picture_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -229,4 +231,37 @@ TEST(BackgroundBuffer, BackgroundPictureAtFullHeightCentred)
     EXPECT_EQ(buffer.image().pixel(60, 100), qRgb(10, 20, 30));
     EXPECT_EQ(buffer.image().pixel(40, 100), kWhite);
     EXPECT_EQ(buffer.image().pixel(160, 100), kWhite);
+}
+
+TEST(BackgroundBuffer, SettingsComeFromTheDesignItsPaperAndTheSystemSettings)
+{
+    yk::design::SheetDesign d;
+    d.musubiFile = QStringLiteral("/p/musubi.emf");
+    d.bkgdFile = QStringLiteral("/p/washi.jpg");
+    d.currentPaper.guideType = 3;
+    yk::core::AppSettings settings;
+    settings.gridMode = 2;
+    settings.guideImageMode = 0;
+    const PageGeometry page{600, 720, 4000, 6000, 0, 0};
+    BackgroundSettings b = backgroundSettingsFor(d, settings, page, 5800);
+    EXPECT_EQ(b.mizuhikiFile, d.musubiFile);
+    EXPECT_EQ(b.backgroundFile, d.bkgdFile);
+    EXPECT_EQ(b.grid.mode, 2);
+    EXPECT_EQ(b.grid.colour, QColor(200, 200, 0));
+    EXPECT_EQ(b.grid.dotsPerInchY, 720);
+    EXPECT_EQ(b.grid.pageHeightDots, 6000);
+    EXPECT_EQ(b.grid.printerSurfaceHeight, 5800);
+    EXPECT_EQ(b.guide.imageMode, 0);
+    EXPECT_EQ(b.guide.guideType, 3);
+    EXPECT_FALSE(b.layoutSuspended);
+
+    // While the program fills the design itself, no grid and no guide.
+    yk::design::LayoutSuspension suspended(d);
+    d.musubiFile.clear();
+    b = backgroundSettingsFor(d, settings, page, 5800);
+    EXPECT_TRUE(b.layoutSuspended);
+    BackgroundBuffer buffer;
+    b.backgroundFile.clear();
+    buffer.build(100, 150, b);
+    EXPECT_EQ(buffer.image(), whiteBuffer(100, 150));
 }
