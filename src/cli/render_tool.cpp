@@ -87,12 +87,12 @@ int writePage(const RenderOptions &options, const QString &path, const PrinterPa
 }
 
 int writePreview(const RenderOptions &options, const QString &path, const PrinterPage &page,
-                 SheetRender &render, const catalog::PaperDef &paper, StreamMessages &messages)
+                 SheetRender &render, StreamMessages &messages)
 {
     const QSize size = options.previewSize;
     const int errorsBefore = messages.errorCount();
     const PageDrawing draw = [&](QPainter &painter) {
-        render.drawPreview(painter, size, page, paper);
+        render.drawPreview(painter, size, page);
         return messages.errorCount() == errorsBefore;
     };
     QString error;
@@ -198,7 +198,7 @@ int runRenderTool(const QStringList &arguments, QTextStream &out, QTextStream &e
     case RenderAction::Out:
         return writePage(options, outPath, page, render, messages);
     case RenderAction::Preview:
-        return writePreview(options, outPath, page, render, design.currentPaper, messages);
+        return writePreview(options, outPath, page, render, messages);
     case RenderAction::Print:
         return printPage(device, options.copies.value_or(design.copies), page, render, messages);
     case RenderAction::DumpDesign:

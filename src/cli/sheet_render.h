@@ -5,7 +5,6 @@
 // printer page (at the print origin) or on a preview surface with its
 // background layer.
 
-#include "catalog/paper_def.h"
 #include "core/app_settings.h"
 #include "core/messages.h"
 #include "design/sheet_design.h"
@@ -18,6 +17,7 @@
 #include "render/page_geometry.h"
 #include "render/photo_layer.h"
 #include "render/picture_sizes.h"
+#include "render/sheet_composition.h"
 
 #include <QSize>
 
@@ -54,21 +54,20 @@ public:
     void drawPrinterPage(QPainter &painter, const PrinterPage &page);
 
     // The screen surface of the given size with its background layer.
-    void drawPreview(QPainter &painter, QSize size, const PrinterPage &page,
-                     const catalog::PaperDef &paper);
+    void drawPreview(QPainter &painter, QSize size, const PrinterPage &page);
 
     // The rectangle of every element on a surface of the paper's size with
     // s = 1, that is in printer dots from the sheet's top-left corner.
-    render::ElementRects elementRects(const PrinterPage &page);
+    render::ElementRects elementRects(const PrinterPage &page) const;
 
 private:
-    class TextLayers;
+    render::SheetLayers layers() const;
 
     const core::AppSettings &settings_;
     design::SheetDesign &design_;
     core::Messages &messages_;
     pictures::ImageHolder photo_;
-    render::PhotoLayer photoLayer_;
+    mutable render::PhotoLayer photoLayer_; // keeps nothing for the printer page
     render::NamesLayout names_;
     render::PictureSizes sizes_;
 };
