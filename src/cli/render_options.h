@@ -41,7 +41,7 @@ struct RenderOptions {
     static constexpr int kMaxDpi = 2400;
     static constexpr int kMinCopies = 1;
     static constexpr int kMaxCopies = 99;
-    static constexpr int kMaxPreviewSide = 10000;
+    static constexpr int kMaxPreviewSide = 2000; // a screen picture; its buffer is twice as large
 };
 
 struct ParsedArguments {

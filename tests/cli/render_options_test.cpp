@@ -78,6 +78,7 @@ TEST(RenderOptions, RefusedCommandLinesSayWhy)
         {"--preview 800x480 --print", "--out FILE.png"},
         {"--preview 800 --out a.png", "幅x高さ"},
         {"--preview 0x480 --out a.png", "幅x高さ"},
+        {"--preview 2001x480 --out a.png", "幅x高さ"},
         {"--preview 800x480 --out a.png --dpi 96", "PNG 出力"},
         {"--print --copies 0", "--copies は 1 から 99"},
         {"--print --copies 100", "--copies は 1 から 99"},
