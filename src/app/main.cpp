@@ -2,7 +2,9 @@
 // start routine, which runs the program from start to exit.
 
 #include "core/app_paths.h"
+#include "core/default_data_files.h"
 #include "core/main_window_steps.h"
+#include "core/program_state.h"
 #include "core/settings_store.h"
 #include "core/start_routine.h"
 #include "platform/single_instance.h"
@@ -23,7 +25,7 @@ namespace {
 //   hooks.repairHistory: cut a damaged end off the print history.
 void wireStartupHooks(core::StartupHooks &hooks)
 {
-    (void)hooks;
+    hooks.restoreMissingDataFiles = &core::restoreMissingDataFiles;
 }
 
 // What the main window reads while it loads and writes when it unloads, each
@@ -37,12 +39,10 @@ void wireStartupHooks(core::StartupHooks &hooks)
 //   steps.finishLoading: the paper applied to the printer, the preview, the
 //       monthly and daily backups;
 //   steps.writeOnUnload: paper.his, omote.his, NOSHI.DEF.
-void wireMainWindowSteps(core::MainWindowSteps &steps, const core::AppPaths &paths,
-                         core::Messages &messages)
+void wireMainWindowSteps(core::MainWindowSteps &steps, core::ProgramState &state,
+                         const core::AppPaths &paths, core::Messages &messages)
 {
-    (void)steps;
-    (void)paths;
-    (void)messages;
+    core::addDataFileSteps(steps, state, paths, messages);
 }
 
 } // namespace
@@ -68,8 +68,9 @@ int main(int argc, char **argv)
     hooks.claimSingleInstance = [&instance] { return instance.tryClaim(); };
     wireStartupHooks(hooks);
 
+    core::ProgramState state;
     core::MainWindowSteps steps;
-    wireMainWindowSteps(steps, paths, messages);
+    wireMainWindowSteps(steps, state, paths, messages);
     ui::MainWindowSession session(settings, messages, std::move(steps));
     session.followCloseRequests(&closeRequest);
 

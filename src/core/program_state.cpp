@@ -1,0 +1,77 @@
+#include "core/program_state.h"
+
+#include "core/settings_file.h"
+#include "design/last_design_file.h"
+
+namespace yk::core {
+
+design::DefaultFaces defaultFaces(const AppSettings &settings)
+{
+    return {settings.omoteDefaultFont, settings.namesDefaultFont, settings.soeDefaultFont,
+            settings.freeDefaultFont};
+}
+
+DesignInks designInks(const design::SheetDesign &d)
+{
+    using design::TextElement;
+    auto ink = [&d](TextElement e) { return d.style(e).colorIndex; };
+    return {ink(TextElement::Omote),   ink(TextElement::Names), ink(TextElement::Address),
+            ink(TextElement::Company), ink(TextElement::Title), ink(TextElement::Furigana),
+            ink(TextElement::Soe),     ink(TextElement::Free)};
+}
+
+namespace {
+
+Outcome readSettingsAndPapers(ProgramState &state, const AppPaths &paths, Messages &messages)
+{
+    loadSettings(paths.file(settingsFileName()), state.settings, messages);
+    return state.papers.load(paths.file(QStringLiteral("PAPER.SDT")), messages);
+}
+
+void readLastState(ProgramState &state, const AppPaths &paths, Messages &messages)
+{
+    state.recentPapers.load(paths.file(QStringLiteral("paper.his")), state.papers);
+
+    design::SheetDesign &d = state.design;
+    const design::DefaultFaces faces = defaultFaces(state.settings);
+    d.applyDefaultFaces(faces);
+    d.centerMode = state.settings.defaultCenterMode;
+    d.itemSpacing = state.settings.defaultItemSpacing;
+    d.resetOffsets();
+    design::DesignReadContext context{state.recentPapers.entries(), state.recentInscriptions,
+                                      faces, paths.npict(), messages};
+    design::loadLastDesign(paths.file(QStringLiteral("NOSHI.DEF")), d, context);
+    // A design that chose no recent paper names its paper only; the sizes
+    // come from the catalogue.
+    if (d.paperSlot < 0)
+        d.findCurrentPaper(state.papers);
+}
+
+} // namespace
+
+void addDataFileSteps(MainWindowSteps &steps, ProgramState &state, const AppPaths &paths,
+                      Messages &messages)
+{
+    steps.readSettingsAndCatalogues.push_back(
+        [&state, &paths, &messages] { return readSettingsAndPapers(state, paths, messages); });
+    steps.readLastState.push_back([&state, &paths, &messages] {
+        readLastState(state, paths, messages);
+        return Outcome::Continue;
+    });
+    steps.writeOnUnload.push_back([&state, &paths] {
+        state.recentPapers.save(paths.file(QStringLiteral("paper.his")));
+    });
+    steps.writeOnUnload.push_back([&state, &paths] {
+        design::saveLastDesign(paths.file(QStringLiteral("NOSHI.DEF")), state.design);
+    });
+}
+
+Outcome readProgramState(ProgramState &state, const AppPaths &paths, Messages &messages)
+{
+    if (readSettingsAndPapers(state, paths, messages) == Outcome::EndProgram)
+        return Outcome::EndProgram;
+    readLastState(state, paths, messages);
+    return Outcome::Continue;
+}
+
+} // namespace yk::core
