@@ -24,10 +24,13 @@ mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
 export CUPS_SERVER="$work/no-print-server"
 data="$work/data"
 designs="$here/tests/data/cli"
-# The first run prepares the data folder; the photo goes where designs keep theirs.
+# The first run prepares the data folder; the photo design's pictures go where
+# a shop keeps them.
 "$tool" --data-dir "$data" "$designs/light.def" --dump-design > /dev/null
 cp "$designs/photo.jpg" "$data/NPICT/photo.jpg"
 cp "$designs/oval.svg" "$data/Template/oval.svg"
+cp "$designs/knot.svg" "$data/Musubi/knot.svg"
+cp "$designs/logo.svg" "$data/Logo/logo.svg"
 
 # One measured run: prints "<seconds> <max RSS in kB>".
 measure() {

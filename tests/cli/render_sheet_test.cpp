@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -122,11 +123,15 @@ protected:
     {
         dir_ = new QTemporaryDir;
         data_ = dir_->filePath("data");
-        // The first run makes the data folder; the photo and the template of
-        // the photo design go where a shop keeps them.
+        // The first run makes the data folder; the pictures of the photo
+        // design go where a shop keeps them (its own, so that the factory
+        // artwork may change).
         ASSERT_EQ(runRender({"--data-dir", data_, "--dump-design"}).exitCode, 0);
-        ASSERT_TRUE(QFile::copy(kDesigns + "/photo.jpg", data_ + "/NPICT/photo.jpg"));
-        ASSERT_TRUE(QFile::copy(kDesigns + "/oval.svg", data_ + "/Template/oval.svg"));
+        for (const char *to : {"NPICT/photo.jpg", "Template/oval.svg", "Musubi/knot.svg",
+                               "Logo/logo.svg"}) {
+            const QString target = data_ + "/" + to;
+            ASSERT_TRUE(QFile::copy(kDesigns + "/" + QFileInfo(target).fileName(), target)) << to;
+        }
     }
     static void TearDownTestSuite()
     {
