@@ -17,7 +17,7 @@ using render::Surface;
 
 SheetRender::SheetRender(const core::AppSettings &settings, design::SheetDesign &design,
                          core::Messages &messages, int photoBrightnessOffset)
-    : settings_(settings), design_(design), messages_(messages), photoLayer_(&messages)
+    : settings_(settings), design_(design), photoLayer_(&messages)
 {
     photoLayer_.setBrightnessOffset(photoBrightnessOffset);
 }

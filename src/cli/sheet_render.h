@@ -65,7 +65,6 @@ private:
 
     const core::AppSettings &settings_;
     design::SheetDesign &design_;
-    core::Messages &messages_;
     pictures::ImageHolder photo_;
     mutable render::PhotoLayer photoLayer_; // keeps nothing for the printer page
     render::NamesLayout names_;
