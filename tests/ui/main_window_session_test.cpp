@@ -208,10 +208,18 @@ TEST_F(SessionTest, ClosingTheMainWindowOnlyHidesItAndRunsTheExitPath)
 {
     RunningProgram program;
     QString flagWhileRunning;
-    QTimer::singleShot(50, [&] {
+    // Close once the window is up: a cold start may take longer than any
+    // fixed delay, and a close before the window shows would be lost.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget *w = program.session.mainWindow();
+        if (!w || !w->isVisible())
+            return;
+        closer.stop();
         flagWhileRunning = program.startFlag();
-        program.session.mainWindow()->close();
+        w->close();
     });
+    closer.start(20);
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
     EXPECT_EQ(program.start.run(program.session), core::StartResult::Finished);
     EXPECT_EQ(flagWhileRunning, "1");
