@@ -94,6 +94,13 @@ core::Outcome PrinterSelection::selectPrinterSlot(int slotIndex, design::SheetDe
     return core::Outcome::Continue;
 }
 
+void PrinterSelection::setDesignResolution(int dpiX, int dpiY)
+{
+    const bool known = dpiX > 0 && dpiY > 0;
+    previousDpiX_ = known ? dpiX : 0;
+    previousDpiY_ = known ? dpiY : 0;
+}
+
 QString PrinterSelection::getPrinter() const
 {
     return printerNameForDesign(list_, settings_.printerSlots);

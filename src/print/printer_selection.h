@@ -48,6 +48,12 @@ public:
     // printer stays) when there is none.
     bool selectPrinterByName(const QString &name);
 
+    // The resolution the design's dot positions are in now (0, 0 when it is
+    // not known). A design just read keeps them in the resolution it was
+    // saved at, not in the dots of the printer selected before it; the next
+    // slot switch moves them from this one.
+    void setDesignResolution(int dpiX, int dpiY);
+
     // The name a design stores for the selected entry.
     QString getPrinter() const;
     // Selects the entry a stored design names; a name not in the list is

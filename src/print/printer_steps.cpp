@@ -4,6 +4,9 @@ namespace yk::print {
 
 core::Outcome applyDesignToPrinter(PrinterSelection &selection, design::SheetDesign &design)
 {
+    // Switching to the design's printer must move its positions from the
+    // resolution it was saved at; one saved without it is taken as it is.
+    selection.setDesignResolution(design.savedDpiX, design.savedDpiY);
     if (!design.designPrinter.isEmpty()
         && selection.setPrinter(design.designPrinter, design) == core::Outcome::EndProgram)
         return core::Outcome::EndProgram;
@@ -11,6 +14,7 @@ core::Outcome applyDesignToPrinter(PrinterSelection &selection, design::SheetDes
         return core::Outcome::EndProgram;
     const PrintGeometry &g = selection.geometry();
     design.rescaleToPrinter(g.dotsPerInchX, g.dotsPerInchY);
+    selection.setDesignResolution(g.dotsPerInchX, g.dotsPerInchY);
     return core::Outcome::Continue;
 }
 

@@ -5,6 +5,7 @@
 #include "core/default_data_files.h"
 #include "core/picture_seeding.h"
 #include "core/program_state.h"
+#include "core/settings_file.h"
 #include "platform/host_printer_system.h"
 #include "print/printer_steps.h"
 #include "print/sim_printers.h"
@@ -23,112 +24,167 @@ namespace {
 
 class StartUpSteps : public ::testing::Test {
 protected:
-  QTemporaryDir data;
-  QTemporaryDir pdfFolder;
-  core::AppPaths paths{data.path()};
-  test::ScriptedMessages messages;
-  std::unique_ptr<core::ProgramState> state;
-  std::unique_ptr<print::PrinterSelection> selection;
-  core::MainWindowSteps steps;
+    QTemporaryDir data;
+    QTemporaryDir pdfFolder;
+    core::AppPaths paths{data.path()};
+    test::ScriptedMessages messages;
+    std::unique_ptr<core::ProgramState> state;
+    std::unique_ptr<print::PrinterSelection> selection;
+    core::MainWindowSteps steps;
 
-  void SetUp() override {
-    core::createSubFolders(paths);
-    core::restoreMissingDataFiles(paths);
-  }
+    void SetUp() override
+    {
+        core::createSubFolders(paths);
+        core::restoreMissingDataFiles(paths);
+    }
 
-  // The main window's loading, group after group, as far as it gets.
-  Outcome load(const platform::PrinterSystem &printers) {
-    state = std::make_unique<core::ProgramState>();
-    steps = core::MainWindowSteps{};
-    selection = std::make_unique<print::PrinterSelection>(
-        printers, state->settings, messages);
-    core::addDataFileSteps(steps, *state, paths, messages);
-    print::addPrinterSteps(steps, *selection, *state);
-    for (const auto *group :
-         {&steps.findPrinters, &steps.readSettingsAndCatalogues,
-          &steps.readLastState, &steps.finishLoading})
-      if (core::runStartSteps(*group) == Outcome::EndProgram)
-        return Outcome::EndProgram;
-    return Outcome::Continue;
-  }
+    // The main window's loading, group after group, as far as it gets.
+    Outcome load(const platform::PrinterSystem &printers)
+    {
+        state = std::make_unique<core::ProgramState>();
+        steps = core::MainWindowSteps{};
+        selection = std::make_unique<print::PrinterSelection>(printers, state->settings, messages);
+        core::addDataFileSteps(steps, *state, paths, messages);
+        print::addPrinterSteps(steps, *selection, *state);
+        for (const auto *group : {&steps.findPrinters, &steps.readSettingsAndCatalogues,
+                                  &steps.readLastState, &steps.finishLoading})
+            if (core::runStartSteps(*group) == Outcome::EndProgram)
+                return Outcome::EndProgram;
+        return Outcome::Continue;
+    }
 
-  QByteArray bytes(const QString &name) const {
-    QFile f(paths.file(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  }
-  void write(const QString &name, const QByteArray &content) const {
-    QFile f(paths.file(name));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(content);
-  }
-  // Replaces the lines (1-based) of NOSHI.DEF.
-  void editDesignFile(const QMap<int, QString> &lines) const {
-    QStringList all = test::crLfLines(bytes(QStringLiteral("NOSHI.DEF")));
-    QByteArray out;
-    for (int i = 0; i < all.size(); ++i)
-      out += platform::toSjis(lines.value(i + 1, all[i])) + "\r\n";
-    write(QStringLiteral("NOSHI.DEF"), out);
-  }
-  QStringList designFileLines() const {
-    return test::crLfLines(bytes(QStringLiteral("NOSHI.DEF")));
-  }
+    QByteArray bytes(const QString &name) const
+    {
+        QFile f(paths.file(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void write(const QString &name, const QByteArray &content) const
+    {
+        QFile f(paths.file(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+    }
+    // Replaces the lines (1-based) of NOSHI.DEF.
+    void editDesignFile(const QMap<int, QString> &lines) const
+    {
+        QStringList all = test::crLfLines(bytes(QStringLiteral("NOSHI.DEF")));
+        QByteArray out;
+        for (int i = 0; i < all.size(); ++i)
+            out += platform::toSjis(lines.value(i + 1, all[i])) + "\r\n";
+        write(QStringLiteral("NOSHI.DEF"), out);
+    }
+    QStringList designFileLines() const
+    {
+        return test::crLfLines(bytes(QStringLiteral("NOSHI.DEF")));
+    }
 };
 
 // A machine without any system printer (no print server at all): the
 // built-in printer is the default and takes the last design's paper.
-TEST_F(StartUpSteps,
-       NewShopWithoutSystemPrinterLoadsOnThePdfPrinterAndWritesBackAtExit) {
-  platform::HostPrinterSystem host(
-      std::make_unique<platform::SimulatedPrinterSystem>(), pdfFolder.path());
-  ASSERT_EQ(load(host), Outcome::Continue);
-  EXPECT_TRUE(messages.shown.empty());
-  ASSERT_NE(selection->printer(), nullptr);
-  EXPECT_EQ(selection->printer()->name(), QStringLiteral("PDF出力"));
+TEST_F(StartUpSteps, NewShopWithoutSystemPrinterLoadsOnThePdfPrinterAndWritesBackAtExit)
+{
+    platform::HostPrinterSystem host(std::make_unique<platform::SimulatedPrinterSystem>(),
+                                     pdfFolder.path());
+    ASSERT_EQ(load(host), Outcome::Continue);
+    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_NE(selection->printer(), nullptr);
+    EXPECT_EQ(selection->printer()->name(), QStringLiteral("PDF出力"));
 
-  const design::SheetDesign &d = state->design;
-  EXPECT_EQ(d.paperSlot, 0);
-  EXPECT_EQ(d.currentPaper.name, QStringLiteral("B５判"));
-  EXPECT_EQ(d.currentPaper.width, 257);
-  EXPECT_EQ(d.currentPaper.height, 182);
-  const print::PrintGeometry &g = selection->geometry();
-  EXPECT_FALSE(g.paperRefused);
-  EXPECT_EQ(g.dotsPerInchX, 720);
-  // The built-in design was saved at 360 dpi: its dot positions double.
-  EXPECT_EQ(d.soeOffsetX, 598);
-  EXPECT_EQ(d.freeOffsetX[1], -208);
-  EXPECT_EQ(d.photoX, 1290);
-  EXPECT_EQ(d.logoY, -644);
-  EXPECT_EQ(d.savedDpiX, 720);
+    const design::SheetDesign &d = state->design;
+    EXPECT_EQ(d.paperSlot, 0);
+    EXPECT_EQ(d.currentPaper.name, QStringLiteral("B５判"));
+    EXPECT_EQ(d.currentPaper.width, 257);
+    EXPECT_EQ(d.currentPaper.height, 182);
+    const print::PrintGeometry &g = selection->geometry();
+    EXPECT_FALSE(g.paperRefused);
+    EXPECT_EQ(g.dotsPerInchX, 720);
+    // The built-in design was saved at 360 dpi: its dot positions double.
+    EXPECT_EQ(d.soeOffsetX, 598);
+    EXPECT_EQ(d.freeOffsetX[1], -208);
+    EXPECT_EQ(d.photoX, 1290);
+    EXPECT_EQ(d.logoY, -644);
+    EXPECT_EQ(d.savedDpiX, 720);
 
-  state->design.names[0] = QStringLiteral("山田 太郎");
-  QFile::remove(paths.file(QStringLiteral("paper.his")));
-  QFile::remove(paths.file(QStringLiteral("NOSHI.DEF")));
-  core::runExitSteps(steps.writeOnUnload);
-  const QStringList recent =
-      test::crLfLines(bytes(QStringLiteral("paper.his")));
-  ASSERT_EQ(recent.size(), 57);
-  EXPECT_EQ(recent[0], QStringLiteral("## PPHIST V3 ##"));
-  EXPECT_EQ(recent[1], QStringLiteral("\"B５判\""));
-  const QStringList lines = designFileLines();
-  ASSERT_EQ(lines.size(), 96);
-  EXPECT_EQ(lines[9], QStringLiteral("山田 太郎"));
-  EXPECT_EQ(lines[72], QStringLiteral("720,720"));
-  EXPECT_EQ(lines[58], QStringLiteral("0,1290,644,10,55,-246,10,0,0,0"));
+    state->design.names[0] = QStringLiteral("山田 太郎");
+    QFile::remove(paths.file(QStringLiteral("paper.his")));
+    QFile::remove(paths.file(QStringLiteral("NOSHI.DEF")));
+    core::runExitSteps(steps.writeOnUnload);
+    const QStringList recent = test::crLfLines(bytes(QStringLiteral("paper.his")));
+    ASSERT_EQ(recent.size(), 57);
+    EXPECT_EQ(recent[0], QStringLiteral("## PPHIST V3 ##"));
+    EXPECT_EQ(recent[1], QStringLiteral("\"B５判\""));
+    const QStringList lines = designFileLines();
+    ASSERT_EQ(lines.size(), 96);
+    EXPECT_EQ(lines[9], QStringLiteral("山田 太郎"));
+    EXPECT_EQ(lines[72], QStringLiteral("720,720"));
+    EXPECT_EQ(lines[58], QStringLiteral("0,1290,644,10,55,-246,10,0,0,0"));
+}
+
+// Two system printers: the default one at 600 dpi in slot 0, "Inkjet" at
+// 360 dpi in slot 1 (NOSHI.INI names it).
+class ShopPrinters : public StartUpSteps {
+protected:
+    platform::SimulatedPrinterSystem system;
+
+    void SetUp() override
+    {
+        StartUpSteps::SetUp();
+        platform::SimulatedPrinterConfig laser = test::inkjet(QStringLiteral("Laser"));
+        laser.dpiX = laser.dpiY = 600;
+        system.printers = {laser, test::inkjet(QStringLiteral("Inkjet"))};
+        system.defaultName = QStringLiteral("Laser");
+
+        std::optional<core::AppSettings> settings =
+            core::parseSettingsFile(core::defaultFileContent(core::settingsFileName()));
+        ASSERT_TRUE(settings);
+        settings->printerSlots[1].deviceName = QStringLiteral("Inkjet");
+        ASSERT_TRUE(
+            core::saveSettings(paths.file(core::settingsFileName()), *settings, {}, messages));
+    }
+};
+
+// The last design was saved on the 360 dpi printer of slot 1: its positions
+// are in that printer's dots already and must not move when the start-up
+// switches from the default printer to it.
+TEST_F(ShopPrinters, DesignOnAnotherSlotKeepsThePositionsOfItsOwnResolution)
+{
+    editDesignFile({{57, QStringLiteral("Inkjet")}});
+    ASSERT_EQ(load(system), Outcome::Continue);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(selection->printer()->name(), QStringLiteral("Inkjet"));
+    EXPECT_EQ(selection->currentSlot(), 1);
+    const design::SheetDesign &d = state->design;
+    EXPECT_EQ(d.soeOffsetX, 299);
+    EXPECT_EQ(d.photoX, 645);
+    EXPECT_EQ(d.logoY, -322);
+    EXPECT_EQ(d.savedDpiX, 360);
+
+    // Saved on the default printer instead: moved from 360 to 600 dpi once.
+    editDesignFile({{57, QStringLiteral("通常使うプリンタ")}});
+    ASSERT_EQ(load(system), Outcome::Continue);
+    EXPECT_EQ(selection->printer()->name(), QStringLiteral("Laser"));
+    EXPECT_EQ(state->design.soeOffsetX, 498); // 498.3
+    EXPECT_EQ(state->design.savedDpiX, 600);
+
+    // Then picking slot 1 moves them from 600 to 360 dpi.
+    ASSERT_EQ(selection->selectEntry(1, state->design), Outcome::Continue);
+    EXPECT_EQ(state->design.soeOffsetX, 299);
+    EXPECT_EQ(state->design.savedDpiX, 360);
 }
 
 // A damaged paper catalogue ends the loading before the recent papers and
 // the design are read, so the exit steps never run on half a state.
-TEST_F(StartUpSteps, DamagedPaperCatalogueEndsTheLoading) {
-  write(QStringLiteral("PAPER.SDT"), "garbage\r\n 3 \r\n");
-  platform::HostPrinterSystem host(
-      std::make_unique<platform::SimulatedPrinterSystem>(), pdfFolder.path());
-  EXPECT_EQ(load(host), Outcome::EndProgram);
-  ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].text,
-            QStringLiteral("用紙データファイル [PAPER.SDT] が壊れています。"));
-  EXPECT_EQ(messages.shown[0].title, QStringLiteral("ファイル異常"));
-  EXPECT_TRUE(
-      state->design.currentPaper.name.isEmpty()); // NOSHI.DEF was not read
+TEST_F(StartUpSteps, DamagedPaperCatalogueEndsTheLoading)
+{
+    write(QStringLiteral("PAPER.SDT"), "garbage\r\n 3 \r\n");
+    platform::HostPrinterSystem host(std::make_unique<platform::SimulatedPrinterSystem>(),
+                                     pdfFolder.path());
+    EXPECT_EQ(load(host), Outcome::EndProgram);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text,
+              QStringLiteral("用紙データファイル [PAPER.SDT] が壊れています。"));
+    EXPECT_EQ(messages.shown[0].title, QStringLiteral("ファイル異常"));
+    EXPECT_TRUE(state->design.currentPaper.name.isEmpty()); // NOSHI.DEF was not read
 }
 
 } // namespace
