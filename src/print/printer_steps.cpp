@@ -7,10 +7,14 @@ core::Outcome applyDesignToPrinter(PrinterSelection &selection, design::SheetDes
     // Switching to the design's printer must move its positions from the
     // resolution it was saved at; one saved without it is taken as it is.
     selection.setDesignResolution(design.savedDpiX, design.savedDpiY);
+    const int entry = selection.list().selected();
     if (!design.designPrinter.isEmpty()
         && selection.setPrinter(design.designPrinter, design) == core::Outcome::EndProgram)
         return core::Outcome::EndProgram;
-    if (selection.applyPaperToPrinter(design.currentPaper) == core::Outcome::EndProgram)
+    // Another entry has set its printer up for the paper already; a second
+    // set-up would only repeat a refusal to the operator.
+    if (selection.list().selected() == entry
+        && selection.applyPaperToPrinter(design.currentPaper) == core::Outcome::EndProgram)
         return core::Outcome::EndProgram;
     const PrintGeometry &g = selection.geometry();
     design.rescaleToPrinter(g.dotsPerInchX, g.dotsPerInchY);
@@ -26,8 +30,13 @@ void addPrinterSteps(core::MainWindowSteps &steps, PrinterSelection &selection,
         selection.validateSlotPrinters(state.settings);
         return selection.fillPrinterList(state.design);
     });
+    // A paper the printer cannot take ends the start (the operator has been
+    // told); the next start offers to drop the last design.
     steps.finishLoading.insert(steps.finishLoading.begin(), [&selection, &state] {
-        return applyDesignToPrinter(selection, state.design);
+        if (applyDesignToPrinter(selection, state.design) == core::Outcome::EndProgram
+            || selection.geometry().paperRefused)
+            return core::Outcome::EndProgram;
+        return core::Outcome::Continue;
     });
 }
 

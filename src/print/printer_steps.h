@@ -2,7 +2,7 @@
 // The printer's part of the main window's start-up: find the printers, check
 // the slots' printer names once NOSHI.INI is read, fill the printer list,
 // select the printer the last design names, and set the printer up for the
-// current paper.
+// current paper; a paper the printer refuses ends the start.
 
 #include "core/main_window_steps.h"
 #include "core/program_state.h"

@@ -172,6 +172,23 @@ TEST_F(ShopPrinters, DesignOnAnotherSlotKeepsThePositionsOfItsOwnResolution)
     EXPECT_EQ(state->design.savedDpiX, 360);
 }
 
+// The last design's paper cannot be set on the printer: told once, and the
+// start ends before anything is written.
+TEST_F(ShopPrinters, RefusedPaperEndsTheStart)
+{
+    system.printers[0].refusedCodes = {13}; // B5 on the default printer
+    system.printers[1].refusedCodes = {13};
+    for (const QString &printer : {QStringLiteral(""), QStringLiteral("Inkjet")}) {
+        messages.shown.clear();
+        editDesignFile({{57, printer}});
+        EXPECT_EQ(load(system), Outcome::EndProgram) << printer.toStdString();
+        ASSERT_EQ(messages.shown.size(), 1u) << printer.toStdString();
+        EXPECT_EQ(messages.shown[0].text,
+                  QStringLiteral("このプリンター/用紙サイズではご使用いただけません。"));
+        EXPECT_EQ(messages.shown[0].title, QStringLiteral("プリンタ/用紙不適合"));
+    }
+}
+
 // A damaged paper catalogue ends the loading before the recent papers and
 // the design are read, so the exit steps never run on half a state.
 TEST_F(StartUpSteps, DamagedPaperCatalogueEndsTheLoading)
