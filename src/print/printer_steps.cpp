@@ -38,6 +38,11 @@ void addPrinterSteps(core::MainWindowSteps &steps, PrinterSelection &selection,
             return core::Outcome::EndProgram;
         return core::Outcome::Continue;
     });
+    // The design is saved with the printer it is now on (before NOSHI.DEF is
+    // written), so a stand-in for a printer that is gone is told only once.
+    steps.writeOnUnload.insert(steps.writeOnUnload.begin(), [&selection, &state] {
+        state.design.designPrinter = selection.getPrinter();
+    });
 }
 
 } // namespace yk::print

@@ -2,7 +2,8 @@
 // The printer's part of the main window's start-up: find the printers, check
 // the slots' printer names once NOSHI.INI is read, fill the printer list,
 // select the printer the last design names, and set the printer up for the
-// current paper; a paper the printer refuses ends the start.
+// current paper; a paper the printer refuses ends the start. At exit the
+// design records the printer it is on.
 
 #include "core/main_window_steps.h"
 #include "core/program_state.h"

@@ -172,6 +172,27 @@ TEST_F(ShopPrinters, DesignOnAnotherSlotKeepsThePositionsOfItsOwnResolution)
     EXPECT_EQ(state->design.savedDpiX, 360);
 }
 
+// The design is saved with the printer it ended up on: a printer that is
+// gone is reported at one start, not at every start.
+TEST_F(ShopPrinters, ExitSavesTheDesignWithThePrinterItIsOn)
+{
+    editDesignFile({{57, QStringLiteral("Gone")}});
+    ASSERT_EQ(load(system), Outcome::Continue);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text,
+              QStringLiteral("使用したプリンタ [Gone] がみつかりません。\r\n"
+                             "プリンタ１ [通常使うプリンタ] で代用します。"));
+    core::runExitSteps(steps.writeOnUnload);
+    EXPECT_EQ(designFileLines().value(56), QStringLiteral("通常使うプリンタ"));
+
+    messages.shown.clear();
+    ASSERT_EQ(load(system), Outcome::Continue);
+    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_EQ(selection->selectEntry(1, state->design), Outcome::Continue);
+    core::runExitSteps(steps.writeOnUnload);
+    EXPECT_EQ(designFileLines().value(56), QStringLiteral("Inkjet"));
+}
+
 // The last design's paper cannot be set on the printer: told once, and the
 // start ends before anything is written.
 TEST_F(ShopPrinters, RefusedPaperEndsTheStart)
