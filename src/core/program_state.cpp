@@ -42,9 +42,10 @@ void readLastState(ProgramState &state, const AppPaths &paths, Messages &message
                                       faces, paths.npict(), messages};
     design::loadLastDesign(paths.file(QStringLiteral("NOSHI.DEF")), d, context);
     // A design that chose no recent paper names its paper only; the sizes
-    // come from the catalogue.
-    if (d.paperSlot < 0)
-        d.findCurrentPaper(state.papers);
+    // come from the catalogue. A paper the catalogue no longer has would
+    // leave a sheet of no size: the first recent paper is chosen instead.
+    if (d.paperSlot < 0 && !d.findCurrentPaper(state.papers))
+        d.chooseRecentPaper(0, state.recentPapers.at(0));
 }
 
 } // namespace

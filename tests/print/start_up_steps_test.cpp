@@ -210,6 +210,31 @@ TEST_F(ShopPrinters, RefusedPaperEndsTheStart)
     }
 }
 
+// A design that chose no recent paper takes its paper from the catalogue;
+// one the catalogue no longer has gives way to the first recent paper
+// rather than a sheet of no size.
+TEST_F(StartUpSteps, DesignWithoutRecentPaperFindsItsPaperOrTakesTheFirstRecentOne)
+{
+    platform::HostPrinterSystem host(std::make_unique<platform::SimulatedPrinterSystem>(),
+                                     pdfFolder.path());
+    struct Case {
+        QString name;
+        int slot, width, height;
+    };
+    for (const Case &c : {Case{QStringLiteral("A３判"), -1, 420, 297},
+                          Case{QStringLiteral("無い紙"), 0, 257, 182}}) {
+        editDesignFile({{25, QStringLiteral("-1 ")}, {28, '"' + c.name + '"'}});
+        ASSERT_EQ(load(host), Outcome::Continue) << c.name.toStdString();
+        const catalog::PaperDef &paper = state->design.currentPaper;
+        EXPECT_EQ(state->design.paperSlot, c.slot) << c.name.toStdString();
+        EXPECT_EQ(paper.width, c.width) << c.name.toStdString();
+        EXPECT_EQ(paper.height, c.height) << c.name.toStdString();
+        EXPECT_FALSE(selection->geometry().paperRefused);
+        EXPECT_GT(selection->geometry().pageWidthDots, 0);
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 // A damaged paper catalogue ends the loading before the recent papers and
 // the design are read, so the exit steps never run on half a state.
 TEST_F(StartUpSteps, DamagedPaperCatalogueEndsTheLoading)
