@@ -48,6 +48,16 @@ void readLastState(ProgramState &state, const AppPaths &paths, Messages &message
         d.chooseRecentPaper(0, state.recentPapers.at(0));
 }
 
+// The old file stays whole (files are replaced, never rewritten in place),
+// but what this run changed is lost: the operator must hear of it.
+void tellWriteFailed(Messages &messages, const QString &fileName, const QString &error)
+{
+    QString text = QStringLiteral("ファイル [%1] に書き込めませんでした。").arg(fileName);
+    if (!error.isEmpty())
+        text += u'\n' + error;
+    messages.tell(text, QStringLiteral("ファイル異常"), MessageIcon::Error);
+}
+
 } // namespace
 
 void addDataFileSteps(MainWindowSteps &steps, ProgramState &state, const AppPaths &paths,
@@ -59,20 +69,16 @@ void addDataFileSteps(MainWindowSteps &steps, ProgramState &state, const AppPath
         readLastState(state, paths, messages);
         return Outcome::Continue;
     });
-    steps.writeOnUnload.push_back([&state, &paths] {
-        state.recentPapers.save(paths.file(QStringLiteral("paper.his")));
+    steps.writeOnUnload.push_back([&state, &paths, &messages] {
+        QString error;
+        if (!state.recentPapers.save(paths.file(QStringLiteral("paper.his")), &error))
+            tellWriteFailed(messages, QStringLiteral("paper.his"), error);
     });
-    steps.writeOnUnload.push_back([&state, &paths] {
-        design::saveLastDesign(paths.file(QStringLiteral("NOSHI.DEF")), state.design);
+    steps.writeOnUnload.push_back([&state, &paths, &messages] {
+        QString error;
+        if (!design::saveLastDesign(paths.file(QStringLiteral("NOSHI.DEF")), state.design, &error))
+            tellWriteFailed(messages, QStringLiteral("NOSHI.DEF"), error);
     });
-}
-
-Outcome readProgramState(ProgramState &state, const AppPaths &paths, Messages &messages)
-{
-    if (readSettingsAndPapers(state, paths, messages) == Outcome::EndProgram)
-        return Outcome::EndProgram;
-    readLastState(state, paths, messages);
-    return Outcome::Continue;
 }
 
 } // namespace yk::core

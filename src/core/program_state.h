@@ -36,8 +36,4 @@ DesignInks designInks(const design::SheetDesign &design);
 void addDataFileSteps(MainWindowSteps &steps, ProgramState &state, const AppPaths &paths,
                       Messages &messages);
 
-// Reads the settings, the catalogue, the recent lists and the last design the
-// way the program's start does (for tools that work on a data folder).
-Outcome readProgramState(ProgramState &state, const AppPaths &paths, Messages &messages);
-
 } // namespace yk::core

@@ -13,6 +13,7 @@
 #include "support/scripted_messages.h"
 
 #include <QFile>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -251,3 +252,19 @@ TEST_F(StartUpSteps, DamagedPaperCatalogueEndsTheLoading)
 }
 
 } // namespace
+
+// The data folder gone at exit (a shared disk unplugged): nothing can be
+// written, and the operator hears of each file instead of losing the run's
+// changes in silence.
+TEST_F(StartUpSteps, ExitWritesThatFailAreTold)
+{
+    platform::HostPrinterSystem host(std::make_unique<platform::SimulatedPrinterSystem>(),
+                                     pdfFolder.path());
+    ASSERT_EQ(load(host), Outcome::Continue);
+    ASSERT_TRUE(QDir(paths.dataFolder()).removeRecursively());
+    core::runExitSteps(steps.writeOnUnload);
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("ファイル [paper.his] に書き込めませんでした。")));
+    EXPECT_TRUE(messages.shown[1].text.startsWith(QStringLiteral("ファイル [NOSHI.DEF] に書き込めませんでした。")));
+    EXPECT_EQ(messages.shown[1].title, QStringLiteral("ファイル異常"));
+}
