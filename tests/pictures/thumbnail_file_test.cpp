@@ -2,6 +2,7 @@
 #include "pictures/image_holder.h"
 #include "pictures/pcx_codec.h"
 #include "pictures/thumbnail_file.h"
+#include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -53,11 +54,7 @@ protected:
 
     QString path() const { return dir_.filePath(QStringLiteral("NOSHIHIS.PCX")); }
     qint64 size() const { return QFileInfo(path()).size(); }
-    QByteArray bytes() const
-    {
-        QFile f(path());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QByteArray bytes() const { return yk::test::readWholeFile(path()); }
     void setBytes(const QByteArray &b) const
     {
         QFile f(path());
