@@ -1,3 +1,4 @@
+#include "noise_image.h"
 #include "pictures/image_error.h"
 #include "pictures/image_holder.h"
 #include "pictures/pcx_codec.h"
@@ -13,6 +14,7 @@
 #include <QtEndian>
 
 using namespace yk::pictures;
+using yk::test::noise;
 
 namespace {
 
@@ -26,16 +28,6 @@ QImage pageImage(int page, int variant = 0)
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x)
             img.setPixel(x, y, qRgb(page & 0xff, page >> 8, (x + 3 * y + 40 * variant) & 0xff));
-    return img;
-}
-
-QImage noise(int w, int h, quint32 seed)
-{
-    QRandomGenerator rng(seed);
-    QImage img(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            img.setPixel(x, y, 0xff000000 | rng.bounded(0x1000000));
     return img;
 }
 
