@@ -14,6 +14,7 @@
 #include "render/sheet_composition.h"
 #include "render/side_texts_layout.h"
 #include "render/surface.h"
+#include "support/full_sheet_texts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,21 +45,9 @@ design::SheetDesign fullSheet()
     d.currentPaper.height = 364;
     for (design::TextStyle &s : d.styles)
         s.fontName = QStringLiteral("@ＭＳ Ｐ明朝");
-    d.omoteText = QStringLiteral("御結婚御祝");
+    test::fillFullSheetTexts(d);
     d.nameAutoSize = true;
-    const char16_t *names[] = {u"山田 太郎", u"山田 花子", u"鈴木 一郎",
-                               u"佐藤 次郎", u"高橋 三郎", u"田中 四郎"};
-    const char16_t *readings[] = {u"やまだたろう", u"やまだはなこ",     u"すずきいちろう",
-                                  u"さとうじろう", u"たかはしさぶろう", u"たなかしろう"};
-    for (int i = 0; i < 6; ++i) {
-        d.names[i] = QString::fromUtf16(names[i]);
-        d.furigana[i] = QString::fromUtf16(readings[i]);
-    }
-    d.title = QStringLiteral("代表取締役");
-    d.company = QStringLiteral("株式会社ゆいかざ");
     d.address = QStringLiteral("東京都千代田区丸の内一丁目一番一号");
-    d.soeText = QStringLiteral("謹んで\r\nお祝い申し上げます");
-    d.textFree = {QStringLiteral("商売繁盛"), QStringLiteral("千客万来")};
     d.free2Str = {QStringLiteral("ありがとう"), QStringLiteral("ございました")};
 
     d.musubiFile = factory("OrgMusubi/紅白蝶結び5本.emf");

@@ -2,6 +2,7 @@
 #include "catalog/paper_catalogue.h"
 #include "platform/code_page.h"
 #include "platform/text_file.h"
+#include "support/file_bytes.h"
 #include "support/file_lines.h"
 #include "support/scripted_messages.h"
 
@@ -30,11 +31,7 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
-    QByteArray readBytes() const
-    {
-        QFile f(path());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QByteArray readBytes() const { return test::readWholeFile(path()); }
 
     // Loads the file, answering the message boxes from the script.
     Outcome load(std::initializer_list<MessageAnswer> answers = {})

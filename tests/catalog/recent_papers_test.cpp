@@ -2,6 +2,7 @@
 #include "catalog/paper_catalogue.h"
 #include "catalog/recent_papers.h"
 #include "platform/code_page.h"
+#include "support/file_bytes.h"
 #include "support/file_lines.h"
 
 #include <QFile>
@@ -53,11 +54,7 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
-    QByteArray readBytes() const
-    {
-        QFile f(path());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QByteArray readBytes() const { return test::readWholeFile(path()); }
 
     QTemporaryDir dir;
     PaperCatalogue cat;

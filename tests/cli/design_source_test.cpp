@@ -5,6 +5,7 @@
 #include "design/pattern_file.h"
 #include "platform/code_page.h"
 #include "render_run.h"
+#include "support/file_bytes.h"
 #include "support/scripted_messages.h"
 
 #include <gtest/gtest.h>
@@ -17,15 +18,10 @@
 #include <QTemporaryDir>
 
 using namespace yk;
+using yk::test::readWholeFile;
 using yk::test::runRender;
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 bool writeAll(const QString &path, const QByteArray &bytes)
 {
@@ -84,7 +80,7 @@ TEST(RenderDesignSource, EmptyFolderIsMadeReadyAndNothingThereIsChanged)
     for (const char *folder :
          {"NPICT", "Template", "Frame", "Musubi", "Bkgd", "Logo", "Backup", "Pattern"})
         EXPECT_TRUE(QFileInfo(data + "/" + folder).isDir()) << folder;
-    EXPECT_EQ(readAll(data + "/OMOTE.SDT"), QByteArray("\"mine\"\r\n"));
+    EXPECT_EQ(readWholeFile(data + "/OMOTE.SDT"), QByteArray("\"mine\"\r\n"));
     EXPECT_EQ(QDir(data + "/Template").entryList(QDir::Files), QStringList{"mine.svg"});
     EXPECT_FALSE(QDir(data + "/Musubi").entryList(QDir::Files).isEmpty()); // seeded
 
@@ -136,8 +132,8 @@ TEST(RenderDesignSource, PatternAndRecordOfOneDesignShowAndCopyAlike)
     // The copy of either is the record as written, unscaled and unfitted.
     const QString copy = tmp.filePath("copy.def");
     ASSERT_EQ(runRender({"--data-dir", data, pattern, "--write-design", copy}).exitCode, 0);
-    EXPECT_EQ(platform::fromSjis(readAll(copy)).split("\r\n"),
-              platform::fromSjis(readAll(record)).split("\r\n"));
+    EXPECT_EQ(platform::fromSjis(readWholeFile(copy)).split("\r\n"),
+              platform::fromSjis(readWholeFile(record)).split("\r\n"));
 }
 
 TEST(RenderDesignSource, PaperMissingFromTheCatalogueKeepsItsNames)
@@ -160,7 +156,7 @@ TEST(RenderDesignSource, FailuresAreToldInJapaneseAndLeaveNothingBehind)
 {
     QTemporaryDir tmp;
     ASSERT_TRUE(design::saveLastDesign(tmp.filePath("good.def"), sampleDesign()));
-    const QList<QByteArray> lines = readAll(tmp.filePath("good.def")).split('\n');
+    const QList<QByteArray> lines = readWholeFile(tmp.filePath("good.def")).split('\n');
     ASSERT_TRUE(writeAll(tmp.filePath("short.def"), lines.mid(0, 50).join('\n') + '\n'));
     QList<QByteArray> newer = lines;
     newer[0] = " 4 \r";

@@ -6,6 +6,7 @@
 // takes a standard sheet, so the smaller papers lie on a larger one.
 
 #include "render_run.h"
+#include "support/pdf_file.h"
 
 #include <gtest/gtest.h>
 
@@ -24,33 +25,14 @@
 
 #include <zlib.h>
 
+using yk::test::pdfPageSizes;
+using yk::test::readWholeFile;
 using yk::test::runRender;
 
 namespace {
 
 const QString kDesigns = QStringLiteral(YK_TEST_DATA_DIR "/cli");
 const QString kPdfPrinter = QStringLiteral("PDF出力");
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// The PDF's page sizes in points.
-QList<QSizeF> pageSizes(const QByteArray &pdf)
-{
-    static const QRegularExpression box(QStringLiteral(
-        R"(/MediaBox\s*\[\s*([-\d.]+)\s+([-\d.]+)\s+([-\d.]+)\s+([-\d.]+)\s*\])"));
-    QList<QSizeF> sizes;
-    auto it = box.globalMatch(QString::fromLatin1(pdf));
-    while (it.hasNext()) {
-        const auto m = it.next();
-        sizes.append(QSizeF(m.captured(3).toDouble() - m.captured(1).toDouble(),
-                            m.captured(4).toDouble() - m.captured(2).toDouble()));
-    }
-    return sizes;
-}
 
 // How many page objects the PDF has.
 int pageCount(const QByteArray &pdf)
@@ -166,7 +148,7 @@ QJsonObject rect(int left, int top, int width, int height)
 
 TEST_F(RenderSheet, PdfHasThePrinterSheetAndStaysVector)
 {
-    constexpr double mm = 72.0 / 25.4;
+    constexpr double mm = yk::test::kPointsPerMm;
     struct Case {
         const char *design;
         QSizeF sheetMm; // the standard sheet the printer takes the paper on
@@ -182,8 +164,8 @@ TEST_F(RenderSheet, PdfHasThePrinterSheetAndStaysVector)
         const auto r = render(c.design, {"--printer", kPdfPrinter, "--out", pdf});
         ASSERT_EQ(r.exitCode, 0) << c.design << r.err.toStdString();
         EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
-        const QByteArray bytes = readAll(pdf);
-        const QList<QSizeF> pages = pageSizes(bytes);
+        const QByteArray bytes = readWholeFile(pdf);
+        const QList<QSizeF> pages = pdfPageSizes(bytes);
         ASSERT_EQ(pageCount(bytes), 1) << c.design;
         ASSERT_FALSE(pages.isEmpty()) << c.design;
         EXPECT_NEAR(pages[0].width(), c.sheetMm.width() * mm, 1.0) << c.design;
@@ -366,8 +348,8 @@ TEST_F(RenderSheet, PrintsToTheQueueWithTheCopiesAskedFor)
         for (const QString &f : arrivals.entryList({"*.pdf"}, QDir::Files)) {
             if (before.contains(f))
                 continue;
-            const QByteArray arrived = readAll(arrivals.filePath(f));
-            const QList<QSizeF> sizes = pageSizes(arrived);
+            const QByteArray arrived = readWholeFile(arrivals.filePath(f));
+            const QList<QSizeF> sizes = pdfPageSizes(arrived);
             if (arrived.trimmed().endsWith("%%EOF") && !sizes.isEmpty()
                 && std::abs(sizes[0].width() - 595.3) < 1.5)
                 bytes = arrived;
@@ -376,7 +358,7 @@ TEST_F(RenderSheet, PrintsToTheQueueWithTheCopiesAskedFor)
     }
     ASSERT_FALSE(bytes.isEmpty()) << "no PDF arrived in " << pdfDir.toStdString();
     EXPECT_EQ(pageCount(bytes), 3); // one page per copy
-    for (const QSizeF &page : pageSizes(bytes)) {
+    for (const QSizeF &page : pdfPageSizes(bytes)) {
         EXPECT_NEAR(page.width(), 595.3, 1.5); // A4, the standard sheet of the 短冊
         EXPECT_NEAR(page.height(), 841.9, 1.5);
     }

@@ -1,6 +1,7 @@
 #include "core/app_paths.h"
 #include "core/default_data_files.h"
 #include "platform/code_page.h"
+#include "support/file_bytes.h"
 #include "support/file_lines.h"
 
 #include <QDir>
@@ -97,12 +98,6 @@ std::vector<Expectation> expectations()
 }
 // clang-format on
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 } // namespace
 
 TEST(DefaultDataFiles, NamesInStartUpOrder)
@@ -149,7 +144,7 @@ TEST(DefaultDataFiles, MissingFilesAreWrittenAndExistingOnesKept)
     const core::AppPaths paths(tmp.path());
     core::restoreMissingDataFiles(paths);
     for (const QString &name : core::defaultDataFileNames())
-        EXPECT_EQ(fileBytes(paths.file(name)), core::defaultFileContent(name))
+        EXPECT_EQ(yk::test::readWholeFile(paths.file(name)), core::defaultFileContent(name))
             << name.toStdString();
     EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files).size(), 10); // no temporary left behind
 
@@ -164,8 +159,8 @@ TEST(DefaultDataFiles, MissingFilesAreWrittenAndExistingOnesKept)
     ASSERT_TRUE(QFile::remove(paths.file(QStringLiteral("NOSHI.DEF"))));
 
     core::restoreMissingDataFiles(paths);
-    EXPECT_EQ(fileBytes(paths.file(QStringLiteral("PAPER.SDT"))), QByteArray("edited\r\n"));
-    EXPECT_TRUE(fileBytes(paths.file(QStringLiteral("omote.his"))).isEmpty());
-    EXPECT_EQ(fileBytes(paths.file(QStringLiteral("NOSHI.DEF"))),
+    EXPECT_EQ(yk::test::readWholeFile(paths.file(QStringLiteral("PAPER.SDT"))), QByteArray("edited\r\n"));
+    EXPECT_TRUE(yk::test::readWholeFile(paths.file(QStringLiteral("omote.his"))).isEmpty());
+    EXPECT_EQ(yk::test::readWholeFile(paths.file(QStringLiteral("NOSHI.DEF"))),
               core::defaultFileContent(QStringLiteral("NOSHI.DEF")));
 }

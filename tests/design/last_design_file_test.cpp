@@ -1,31 +1,17 @@
 #include "core/default_data_files.h"
 #include "design/last_design_file.h"
 #include "design_fixture.h"
+#include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 using namespace yk::design;
 using yk::test::DesignFixture;
-
-namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-} // namespace
+using yk::test::readWholeFile;
+using yk::test::writeWholeFile;
 
 TEST(LastDesignFile, BuiltInFileReadsAndWritesBack)
 {
@@ -33,7 +19,7 @@ TEST(LastDesignFile, BuiltInFileReadsAndWritesBack)
     ASSERT_TRUE(dir.isValid());
     const QString path = QDir(dir.path()).filePath("NOSHI.DEF");
     const QByteArray builtIn = yk::core::defaultFileContent(QStringLiteral("NOSHI.DEF"));
-    ASSERT_TRUE(writeAll(path, builtIn));
+    ASSERT_TRUE(writeWholeFile(path, builtIn));
 
     DesignFixture f;
     SheetDesign d = f.freshDesign();
@@ -60,7 +46,7 @@ TEST(LastDesignFile, BuiltInFileReadsAndWritesBack)
     EXPECT_EQ(d.fitNames, 0);   // an empty line reads as 0
 
     ASSERT_TRUE(saveLastDesign(path, d));
-    QStringList written = DesignFixture::linesOf(readAll(path));
+    QStringList written = DesignFixture::linesOf(readWholeFile(path));
     QStringList expected = DesignFixture::linesOf(builtIn);
     ASSERT_EQ(expected.size(), kDesignRecordLines);
     // The two lines where the file holds what the design cannot: a
@@ -68,15 +54,15 @@ TEST(LastDesignFile, BuiltInFileReadsAndWritesBack)
     expected[76 - 1] = QStringLiteral("20,0,0");
     expected[89 - 1] = QStringLiteral(" 0 ");
     EXPECT_EQ(written, expected);
-    EXPECT_EQ(readAll(path), DesignFixture::bytesOf(expected)); // CR LF, Shift-JIS
+    EXPECT_EQ(readWholeFile(path), DesignFixture::bytesOf(expected)); // CR LF, Shift-JIS
 
     // From then on the file reads and writes back byte for byte.
     SheetDesign again = f.freshDesign();
     ASSERT_TRUE(loadLastDesign(path, again, f.context())->complete());
     EXPECT_EQ(again, d);
-    const QByteArray once = readAll(path);
+    const QByteArray once = readWholeFile(path);
     ASSERT_TRUE(saveLastDesign(path, again));
-    EXPECT_EQ(readAll(path), once);
+    EXPECT_EQ(readWholeFile(path), once);
 }
 
 TEST(LastDesignFile, MissingFileLeavesTheDesignAlone)

@@ -1,6 +1,7 @@
 #include "design/pattern_file.h"
 #include "design_fixture.h"
 #include "platform/code_page.h"
+#include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -10,21 +11,11 @@
 
 using namespace yk::design;
 using yk::test::DesignFixture;
+using yk::test::readWholeFile;
+using yk::test::writeWholeFile;
 using yk::test::distinctDesign;
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 const QString kHeader = QStringLiteral("### ゆいかざ パターンファイル ###");
 
@@ -39,7 +30,7 @@ TEST(PatternFile, WrittenAsHeaderAndOneVersionThreeRecordAndReadBack)
     ASSERT_TRUE(writePatternFile(path, source, f.messages));
     EXPECT_TRUE(f.messages.shown.empty());
 
-    const QByteArray bytes = readAll(path);
+    const QByteArray bytes = readWholeFile(path);
     EXPECT_TRUE(bytes.startsWith(yk::platform::toSjis(kHeader) + "\r\n"));
     const QStringList lines = DesignFixture::linesOf(bytes);
     ASSERT_EQ(lines.size(), 1 + kDesignRecordLines);
@@ -57,10 +48,10 @@ TEST(PatternFile, ReplacesAnExistingFileWhole)
 {
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath("a.ptn");
-    ASSERT_TRUE(writeAll(path, QByteArray(20000, 'x')));
+    ASSERT_TRUE(writeWholeFile(path, QByteArray(20000, 'x')));
     DesignFixture f;
     ASSERT_TRUE(writePatternFile(path, distinctDesign(f.papers), f.messages));
-    EXPECT_EQ(readAll(path), patternFileBytes(distinctDesign(f.papers)));
+    EXPECT_EQ(readWholeFile(path), patternFileBytes(distinctDesign(f.papers)));
 }
 
 TEST(PatternFile, OnlyTheExactFirstLineMakesAPatternFile)
@@ -92,7 +83,7 @@ TEST(PatternFile, WrongFirstLineReadsNothing)
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath("NOSHI.DEF");
     DesignFixture f;
-    ASSERT_TRUE(writeAll(path, DesignFixture::bytesOf(DesignFixture::recordOf(distinctDesign(f.papers)))));
+    ASSERT_TRUE(writeWholeFile(path, DesignFixture::bytesOf(DesignFixture::recordOf(distinctDesign(f.papers)))));
 
     SheetDesign d = f.freshDesign();
     const SheetDesign before = d;
@@ -109,10 +100,10 @@ TEST(PatternFile, FailuresAreReportedAsAFailedImport)
     DesignFixture f;
     QStringList record = DesignFixture::recordOf(distinctDesign(f.papers));
     const QString truncated = QDir(dir.path()).filePath("short.ptn");
-    ASSERT_TRUE(writeAll(truncated, DesignFixture::bytesOf(QStringList{kHeader} + record.mid(0, 40))));
+    ASSERT_TRUE(writeWholeFile(truncated, DesignFixture::bytesOf(QStringList{kHeader} + record.mid(0, 40))));
     record[21] = QStringLiteral("二十"); // line 22 of the record: a size
     const QString badNumber = QDir(dir.path()).filePath("bad.ptn");
-    ASSERT_TRUE(writeAll(badNumber, DesignFixture::bytesOf(QStringList{kHeader} + record)));
+    ASSERT_TRUE(writeWholeFile(badNumber, DesignFixture::bytesOf(QStringList{kHeader} + record)));
 
     struct Case {
         QString path;
@@ -141,7 +132,7 @@ TEST(PatternFile, NewerRecordIsRejectedWithTheVersionMessage)
     DesignFixture f;
     QStringList record = DesignFixture::recordOf(distinctDesign(f.papers));
     record[0] = QStringLiteral(" 4 ");
-    ASSERT_TRUE(writeAll(path, DesignFixture::bytesOf(QStringList{kHeader} + record)));
+    ASSERT_TRUE(writeWholeFile(path, DesignFixture::bytesOf(QStringList{kHeader} + record)));
     SheetDesign d = f.freshDesign();
     EXPECT_EQ(readPatternFile(path, d, f.context()).status, PatternFileRead::VersionRejected);
     ASSERT_EQ(f.messages.shown.size(), 1u);

@@ -1,4 +1,5 @@
 #include "pictures/pcx_codec.h"
+#include "noise_image.h"
 
 #include <gtest/gtest.h>
 
@@ -6,18 +7,9 @@
 #include <QtEndian>
 
 using namespace yk::pictures;
+using yk::test::noise;
 
 namespace {
-
-QImage noise(int w, int h, quint32 seed)
-{
-    QRandomGenerator rng(seed);
-    QImage img(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            img.setPixel(x, y, 0xff000000 | rng.bounded(0x1000000));
-    return img;
-}
 
 int u16(const QByteArray &b, int at) { return qFromLittleEndian<quint16>(b.constData() + at); }
 

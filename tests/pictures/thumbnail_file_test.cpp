@@ -1,7 +1,9 @@
+#include "noise_image.h"
 #include "pictures/image_error.h"
 #include "pictures/image_holder.h"
 #include "pictures/pcx_codec.h"
 #include "pictures/thumbnail_file.h"
+#include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include <QtEndian>
 
 using namespace yk::pictures;
+using yk::test::noise;
 
 namespace {
 
@@ -25,16 +28,6 @@ QImage pageImage(int page, int variant = 0)
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x)
             img.setPixel(x, y, qRgb(page & 0xff, page >> 8, (x + 3 * y + 40 * variant) & 0xff));
-    return img;
-}
-
-QImage noise(int w, int h, quint32 seed)
-{
-    QRandomGenerator rng(seed);
-    QImage img(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            img.setPixel(x, y, 0xff000000 | rng.bounded(0x1000000));
     return img;
 }
 
@@ -53,11 +46,7 @@ protected:
 
     QString path() const { return dir_.filePath(QStringLiteral("NOSHIHIS.PCX")); }
     qint64 size() const { return QFileInfo(path()).size(); }
-    QByteArray bytes() const
-    {
-        QFile f(path());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QByteArray bytes() const { return yk::test::readWholeFile(path()); }
     void setBytes(const QByteArray &b) const
     {
         QFile f(path());

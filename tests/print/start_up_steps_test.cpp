@@ -9,6 +9,7 @@
 #include "platform/host_printer_system.h"
 #include "print/printer_steps.h"
 #include "print/sim_printers.h"
+#include "support/file_bytes.h"
 #include "support/file_lines.h"
 #include "support/scripted_messages.h"
 
@@ -54,11 +55,7 @@ protected:
         return Outcome::Continue;
     }
 
-    QByteArray bytes(const QString &name) const
-    {
-        QFile f(paths.file(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QByteArray bytes(const QString &name) const { return yk::test::readWholeFile(paths.file(name)); }
     void write(const QString &name, const QByteArray &content) const
     {
         QFile f(paths.file(name));

@@ -7,6 +7,7 @@
 #include "render/front_inscription_layout.h"
 #include "render/names_block_layout.h"
 #include "render/side_texts_layout.h"
+#include "support/full_sheet_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -38,20 +39,8 @@ std::vector<Sample> samples(const catalog::PaperDef &paper)
     out.push_back({"one name, company, address", plain});
 
     design::SheetDesign full = d;
-    full.omoteText = QStringLiteral("御結婚御祝");
-    const char16_t *names[] = {u"山田 太郎", u"山田 花子", u"鈴木 一郎",
-                               u"佐藤 次郎", u"高橋 三郎", u"田中 四郎"};
-    const char16_t *readings[] = {u"やまだたろう", u"やまだはなこ",     u"すずきいちろう",
-                                  u"さとうじろう", u"たかはしさぶろう", u"たなかしろう"};
-    for (int i = 0; i < 6; ++i) {
-        full.names[i] = QString::fromUtf16(names[i]);
-        full.furigana[i] = QString::fromUtf16(readings[i]);
-    }
-    full.title = QStringLiteral("代表取締役");
-    full.company = QStringLiteral("株式会社ゆいかざ");
+    test::fillFullSheetTexts(full);
     full.address = QStringLiteral("東京都千代田区丸の内一丁目一番一号東京駅前ビルディング二十階");
-    full.soeText = QStringLiteral("謹んで\r\nお祝い申し上げます");
-    full.textFree = {QStringLiteral("商売繁盛"), QStringLiteral("千客万来")};
     full.free2Str = {QStringLiteral("ありがとう"), QStringLiteral("ございました"),
                      QStringLiteral("またのお越しを"), QStringLiteral("お待ちしております")};
     out.push_back({"six names, title, company, address, side and free texts", full});

@@ -4,6 +4,7 @@
 
 #include "core/app_settings.h"
 #include "design/sheet_design.h"
+#include "layout_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 using namespace yk::render;
 using yk::design::SheetDesign;
 using yk::design::TextElement;
+using yk::test::inkBounds;
 
 namespace {
 
@@ -27,16 +29,6 @@ SheetDesign textDesign()
     d.omoteText = QStringLiteral("御祝");
     d.omoteSize = 72;
     return d;
-}
-
-QRect inkBounds(const QImage &image)
-{
-    QRect r;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != qRgb(255, 255, 255))
-                r |= QRect(x, y, 1, 1);
-    return r;
 }
 
 QRect asRect(const ElementRect &r) { return QRect(r.left, r.top, r.width, r.height); }

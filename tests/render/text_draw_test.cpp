@@ -1,4 +1,5 @@
 #include "render/text_draw.h"
+#include "layout_fixture.h"
 #include "render/text_measure.h"
 
 #include <gtest/gtest.h>
@@ -12,31 +13,15 @@
 #include <cmath>
 
 using namespace yk::render;
+using yk::test::inkBounds;
+using yk::test::kMincho;
+using yk::test::whiteImage;
 
 namespace {
 
 // A sheet 8400 dots high at 720 dpi; a preview 1400 pixels high shows it at
 // s = 6, one 600 pixels high at s = 14.
 const PageGeometry kPage{720, 720, 5600, 8400, 0, 0};
-const QString kMincho = QStringLiteral("@ＭＳ Ｐ明朝");
-
-QImage whiteImage(int w, int h)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    return image;
-}
-
-// The smallest rectangle holding every pixel that is not white.
-QRect inkBounds(const QImage &image)
-{
-    QRect r;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != qRgb(255, 255, 255))
-                r |= QRect(x, y, 1, 1);
-    return r;
-}
 
 // The ink of one placed glyph, in surface pixels.
 QRectF glyphBox(const PlacedGlyph &g)

@@ -1,19 +1,14 @@
 #pragma once
 // Small looks into a PDF file for the printer tests.
 
+#include "support/file_bytes.h"
+
 #include <QByteArray>
-#include <QFile>
 #include <QList>
 #include <QRegularExpression>
 #include <QSizeF>
 
 namespace yk::test {
-
-inline QByteArray readWholeFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // The page sizes (MediaBox) of a PDF in points, in file order.
 inline QList<QSizeF> pdfPageSizes(const QByteArray &pdf)
