@@ -2,14 +2,15 @@
 // start routine, which runs the program from start to exit.
 
 #include "core/app_paths.h"
-#include "core/default_data_files.h"
 #include "core/main_window_steps.h"
-#include "core/program_state.h"
+#include "core/settings_keys.h"
 #include "core/settings_store.h"
 #include "core/start_routine.h"
 #include "platform/host_printer_system.h"
 #include "platform/single_instance.h"
-#include "print/printer_steps.h"
+#include "sheet/default_data_files.h"
+#include "sheet/program_steps.h"
+#include "sheet/sheet_document.h"
 #include "ui/close_request.h"
 #include "ui/main_window_session.h"
 #include "ui/qt_messages.h"
@@ -27,26 +28,7 @@ namespace {
 //   hooks.repairHistory: cut a damaged end off the print history.
 void wireStartupHooks(core::StartupHooks &hooks)
 {
-    hooks.restoreMissingDataFiles = &core::restoreMissingDataFiles;
-}
-
-// What the main window reads while it loads and writes when it unloads, each
-// list in order (see core/main_window_steps.h). To be filled here, with the
-// objects they fill living for the whole run:
-//   steps.findPrinters: the installed printers, ending when there is none;
-//   steps.readSettingsAndCatalogues: NOSHI.INI, the photo purge, the picture
-//       map, CSTR.DIC, PAPER.SDT (its damaged header ends the program),
-//       OMOTE.SDT and BUNS.SDT, the printer list;
-//   steps.readLastState: paper.his, omote.his, NOSHI.DEF;
-//   steps.finishLoading: the paper applied to the printer, the preview, the
-//       monthly and daily backups;
-//   steps.writeOnUnload: paper.his, omote.his, NOSHI.DEF.
-void wireMainWindowSteps(core::MainWindowSteps &steps, core::ProgramState &state,
-                         print::PrinterSelection &printers, const core::AppPaths &paths,
-                         core::Messages &messages)
-{
-    core::addDataFileSteps(steps, state, paths, messages);
-    print::addPrinterSteps(steps, printers, state);
+    hooks.restoreMissingDataFiles = &sheet::restoreMissingDataFiles;
 }
 
 } // namespace
@@ -72,12 +54,15 @@ int main(int argc, char **argv)
     hooks.claimSingleInstance = [&instance] { return instance.tryClaim(); };
     wireStartupHooks(hooks);
 
-    core::ProgramState state;
+    // The shop's data and the sheet being composed live for the whole run.
+    sheet::ShopData data(paths);
+    data.photoBrightnessOffset =
+        int(settings.number(core::keys::kCustom, core::keys::kPhotoBrightness, 5));
     platform::HostPrinterSystem printerSystem;
-    print::PrinterSelection printers(printerSystem, state.settings, messages);
+    sheet::SheetDocument document(data, printerSystem, messages);
     core::MainWindowSteps steps;
-    wireMainWindowSteps(steps, state, printers, paths, messages);
-    ui::MainWindowSession session(settings, messages, std::move(steps));
+    sheet::addProgramSteps(steps, document);
+    ui::MainWindowSession session(settings, messages, std::move(steps), &document);
     session.followCloseRequests(&closeRequest);
 
     core::StartRoutine start(settings, messages, paths, std::move(hooks));

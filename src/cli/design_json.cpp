@@ -141,14 +141,14 @@ QJsonObject designJson(const SheetDesign &d)
     };
 }
 
-QJsonObject loadedDesignJson(const LoadedDesign &loaded)
+QJsonObject loadedDesignJson(const sheet::LoadedDesign &loaded)
 {
     QJsonObject paper{{"found", loaded.catalogueIndex.has_value()}};
     paper.insert("catalogueIndex",
                  loaded.catalogueIndex ? QJsonValue(*loaded.catalogueIndex) : QJsonValue());
     return QJsonObject{
         {"source", QJsonObject{{"path", loaded.path},
-                               {"kind", loaded.kind == DesignFileKind::Pattern
+                               {"kind", loaded.kind == sheet::DesignFileKind::Pattern
                                             ? QStringLiteral("pattern")
                                             : QStringLiteral("record")},
                                {"version", loaded.version}}},

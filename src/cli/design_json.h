@@ -4,7 +4,7 @@
 // paper as it was found again in the catalogue.
 
 #include "catalog/paper_def.h"
-#include "cli/sheet_source.h"
+#include "sheet/design_files.h"
 
 #include <QJsonObject>
 
@@ -13,7 +13,7 @@ namespace yk::cli {
 QJsonObject paperJson(const catalog::PaperDef &paper);
 QJsonObject designJson(const design::SheetDesign &design);
 // The whole dump: the source file, the design, the paper found.
-QJsonObject loadedDesignJson(const LoadedDesign &loaded);
+QJsonObject loadedDesignJson(const sheet::LoadedDesign &loaded);
 
 // The element's name as the dumps use it: "Omote", "Soe", ...
 QString textElementName(design::TextElement element);

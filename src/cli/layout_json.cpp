@@ -101,10 +101,13 @@ QJsonObject elementsJson(const render::ElementRects &rects)
 
 } // namespace
 
-QJsonObject layoutJson(const QString &printerName, int printerSlot, const PrinterPage &page,
-                       const design::SheetDesign &design, const SheetRender &render,
-                       const render::ElementRects &rects)
+QJsonObject layoutJson(const QString &printerName, int printerSlot,
+                       const sheet::SheetDocument &document)
 {
+    const sheet::PrinterPage &page = document.page();
+    const design::SheetDesign &design = document.design();
+    const render::ElementRects rects = document.elementRectsFor(
+        QSize(page.geometry.pageWidthDots, page.geometry.pageHeightDots), false);
     const platform::DeviceMetrics &m = page.metrics;
     return QJsonObject{
         {"printer", QJsonObject{{"name", printerName}, {"slot", printerSlot}}},
@@ -118,8 +121,8 @@ QJsonObject layoutJson(const QString &printerName, int printerSlot, const Printe
                              {"printableHeightDots", m.vertRes},
                              {"surfaceWidth", page.surfaceSize.width()},
                              {"surfaceHeight", page.surfaceSize.height()}}},
-        {"sizes", sizesJson(design, render.pictureSizes())},
-        {"namesLayout", namesJson(render.namesLayout())},
+        {"sizes", sizesJson(design, document.pictureSizes())},
+        {"namesLayout", namesJson(document.namesLayout())},
         {"elements", elementsJson(rects)},
     };
 }

@@ -3,14 +3,15 @@
 // print origin, the sizes after fitting, the names block and the rectangle
 // of every element on the printer page, all in printer dots.
 
-#include "cli/sheet_render.h"
+#include "sheet/sheet_document.h"
 
 #include <QJsonObject>
 
 namespace yk::cli {
 
-QJsonObject layoutJson(const QString &printerName, int printerSlot, const PrinterPage &page,
-                       const design::SheetDesign &design, const SheetRender &render,
-                       const render::ElementRects &rects);
+// The document's sheet as laid out; the rectangles are those on the
+// printer page (one surface pixel a dot).
+QJsonObject layoutJson(const QString &printerName, int printerSlot,
+                       const sheet::SheetDocument &document);
 
 } // namespace yk::cli

@@ -18,15 +18,17 @@ int slotOfEntry(const core::AppSettings &settings, const QString &name)
 
 } // namespace
 
-bool choosePrinter(print::PrinterSelection &selection, core::AppSettings &settings,
-                   const platform::PrinterSystem &system, const QString &name,
-                   design::SheetDesign &design, core::Messages &messages)
+bool choosePrinter(sheet::SheetDocument &doc, const platform::PrinterSystem &system,
+                   const QString &name)
 {
+    print::PrinterSelection &selection = doc.printers();
+    core::AppSettings &settings = doc.data().settings;
+    core::Messages &messages = doc.messages();
     if (selection.enumeratePrinters() == core::Outcome::EndProgram)
         return false;
     selection.validateSlotPrinters(settings);
 
-    const catalog::PaperDef &paper = design.currentPaper;
+    const catalog::PaperDef &paper = doc.design().currentPaper;
     if (paper.width <= 0 || paper.height <= 0) {
         messages.tell(QStringLiteral("用紙 [%1 %2] の大きさがわかりません。用紙一覧にない用紙です。")
                           .arg(paper.maker.trimmed(), paper.name.trimmed()),
@@ -34,8 +36,19 @@ bool choosePrinter(print::PrinterSelection &selection, core::AppSettings &settin
         return false;
     }
 
+    design::SheetDesign &design = doc.editDesign();
+    if (name.isEmpty()) {
+        // The printer the design was saved on, as the program's start takes
+        // it: the list filled before the design is known, then the design's
+        // entry selected and set up for its paper.
+        design::SheetDesign before;
+        if (selection.fillPrinterList(before) == core::Outcome::EndProgram)
+            return false;
+        return doc.applyDesignToPrinter() == core::Outcome::Continue;
+    }
+
     core::Outcome outcome = core::Outcome::Continue;
-    const int slot = name.isEmpty() ? 0 : slotOfEntry(settings, name);
+    const int slot = slotOfEntry(settings, name);
     if (slot >= 0) {
         outcome = selection.selectPrinterSlot(slot, design);
     } else if (system.printerNames().contains(name) && selection.selectPrinterByName(name)) {
@@ -48,11 +61,10 @@ bool choosePrinter(print::PrinterSelection &selection, core::AppSettings &settin
                       kPrinterNameTitle, core::MessageIcon::Error);
         return false;
     }
-    if (outcome == core::Outcome::EndProgram)
-        return false;
-    const print::PrintGeometry &g = selection.geometry();
-    if (g.paperRefused) // the set-up told the operator already
-        return false;
+    doc.refreshPage();
+    if (outcome == core::Outcome::EndProgram || doc.page().geometry.paperRefused)
+        return false; // the set-up told the operator already
+    const print::PrintGeometry &g = doc.page().geometry;
     design.rescaleToPrinter(g.dotsPerInchX, g.dotsPerInchY);
     return true;
 }

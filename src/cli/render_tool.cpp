@@ -5,14 +5,13 @@
 #include "cli/page_files.h"
 #include "cli/printer_choice.h"
 #include "cli/render_options.h"
-#include "cli/sheet_render.h"
-#include "cli/sheet_source.h"
 #include "cli/stream_messages.h"
 #include "core/settings_keys.h"
 #include "core/settings_store.h"
 #include "design/last_design_file.h"
 #include "platform/host_printer_system.h"
-#include "render/surface.h"
+#include "sheet/design_files.h"
+#include "sheet/sheet_document.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -28,7 +27,7 @@ void printJson(QTextStream &out, const QJsonObject &object)
     out.flush();
 }
 
-int writeDesignFile(const LoadedDesign &loaded, const QString &path, core::Messages &messages)
+int writeDesignFile(const sheet::LoadedDesign &loaded, const QString &path, core::Messages &messages)
 {
     QString error;
     if (design::saveLastDesign(path, loaded.design, &error))
@@ -39,20 +38,7 @@ int writeDesignFile(const LoadedDesign &loaded, const QString &path, core::Messa
     return kExitFailed;
 }
 
-PrinterPage printerPage(const print::PrinterSelection &selection, const catalog::PaperDef &paper)
-{
-    const platform::PrinterDevice &device = *selection.printer();
-    PrinterPage page;
-    page.geometry = selection.geometry();
-    page.origin = selection.printOrigin(paper);
-    page.metrics = device.metrics();
-    page.surfaceSize = render::printerSurfaceSize(
-        device.pageWidthTwips(), page.metrics.vertRes, page.geometry.excessWidthMm,
-        page.geometry.excessHeightMm, device.twipsPerDotX(), device.twipsPerDotY());
-    return page;
-}
-
-PageFrame pageFrame(const PrinterPage &page)
+PageFrame pageFrame(const sheet::PrinterPage &page)
 {
     const platform::DeviceMetrics &m = page.metrics;
     return {m.logPixelsX,    m.logPixelsY,     m.physicalWidth,
@@ -66,12 +52,13 @@ void reportOutputFailure(core::Messages &messages, const QString &path, const QS
                   core::applicationTitle(), core::MessageIcon::Error);
 }
 
-int writePage(const RenderOptions &options, const QString &path, const PrinterPage &page,
-              SheetRender &render, StreamMessages &messages)
+int writePage(const RenderOptions &options, const QString &path,
+              const sheet::SheetDocument &doc, StreamMessages &messages)
 {
+    const sheet::PrinterPage &page = doc.page();
     const int errorsBefore = messages.errorCount();
     const PageDrawing draw = [&](QPainter &painter) {
-        render.drawPrinterPage(painter, page);
+        doc.drawPrinterPage(painter);
         return messages.errorCount() == errorsBefore;
     };
     QString error;
@@ -86,13 +73,16 @@ int writePage(const RenderOptions &options, const QString &path, const PrinterPa
     return kExitFailed;
 }
 
-int writePreview(const RenderOptions &options, const QString &path, const PrinterPage &page,
-                 SheetRender &render, StreamMessages &messages)
+int writePreview(const RenderOptions &options, const QString &path,
+                 const sheet::SheetDocument &doc, StreamMessages &messages)
 {
     const QSize size = options.previewSize;
     const int errorsBefore = messages.errorCount();
     const PageDrawing draw = [&](QPainter &painter) {
-        render.drawPreview(painter, size, page);
+        render::BackgroundBuffer background;
+        background.build(size.width(), size.height(), doc.backgroundSettings());
+        render::PhotoLayer photoLayer(&messages);
+        doc.drawPreview(painter, size, background, photoLayer);
         return messages.errorCount() == errorsBefore;
     };
     QString error;
@@ -103,8 +93,8 @@ int writePreview(const RenderOptions &options, const QString &path, const Printe
     return kExitFailed;
 }
 
-int printPage(platform::PrinterDevice &device, int copies, const PrinterPage &page,
-              SheetRender &render, StreamMessages &messages)
+int printPage(platform::PrinterDevice &device, int copies, const sheet::SheetDocument &doc,
+              StreamMessages &messages)
 {
     device.setCopies(copies);
     QPainter *painter = device.beginPage();
@@ -114,7 +104,7 @@ int printPage(platform::PrinterDevice &device, int copies, const PrinterPage &pa
         return kExitFailed;
     }
     const int errorsBefore = messages.errorCount();
-    render.drawPrinterPage(*painter, page);
+    doc.drawPrinterPage(*painter);
     if (device.endDocument())
         // A sheet that went out without a part of it (told already) is not
         // a success for the script that asked for it.
@@ -151,16 +141,18 @@ int runRenderTool(const QStringList &arguments, QTextStream &out, QTextStream &e
         options.outFile.isEmpty() ? QString() : QDir::current().absoluteFilePath(options.outFile);
     const core::AppPaths paths(options.dataDir.isEmpty() ? core::AppPaths::defaultDataFolder()
                                                          : QDir(options.dataDir).absolutePath());
-    if (!prepareDataFolder(paths, messages))
+    if (!sheet::prepareDataFolder(paths, messages))
         return kExitFailed;
     // As at the program's start: picture paths a design keeps relative are
     // the data folder's.
     QDir::setCurrent(paths.dataFolder());
-    std::optional<DataSet> data = loadDataSet(paths, messages);
-    if (!data)
+    sheet::ShopData data(paths);
+    if (sheet::readSettingsAndPapers(data, messages, sheet::DamagedSettings::Stop)
+        == core::Outcome::EndProgram)
         return kExitFailed;
-    const std::optional<LoadedDesign> loaded = loadDesign(
-        *data, designPath.isEmpty() ? paths.file(QStringLiteral("NOSHI.DEF")) : designPath,
+    sheet::readRecentLists(data);
+    const std::optional<sheet::LoadedDesign> loaded = sheet::loadDesignFile(
+        data, designPath.isEmpty() ? paths.file(QStringLiteral("NOSHI.DEF")) : designPath,
         messages);
     if (!loaded)
         return kExitFailed;
@@ -172,35 +164,31 @@ int runRenderTool(const QStringList &arguments, QTextStream &out, QTextStream &e
     if (options.action == RenderAction::WriteDesign)
         return writeDesignFile(*loaded, outPath, messages);
 
-    // From here on the sheet is drawn: the printer is chosen and set up for
-    // the paper, and the sheet is laid out for its page.
-    DataSet &dataSet = *data;
-    design::SheetDesign design = loaded->design;
-    const platform::HostPrinterSystem printers;
-    print::PrinterSelection selection(printers, dataSet.settings, messages);
-    if (!choosePrinter(selection, dataSet.settings, printers, options.printer, design, messages))
-        return kExitFailed;
-    platform::PrinterDevice &device = *selection.printer();
-    const PrinterPage page = printerPage(selection, design.currentPaper);
-
     // The per-user store is only read: the photo brightness offset of the shop.
     const core::IniSettingsStore store;
-    const int brightnessOffset =
+    data.photoBrightnessOffset =
         int(store.number(core::keys::kCustom, core::keys::kPhotoBrightness, 5));
-    SheetRender render(dataSet.settings, design, messages, brightnessOffset);
-    render.layOut(page, paths.npict());
+
+    // From here on the sheet is drawn: the printer is chosen and set up for
+    // the paper, and the sheet is laid out for its page as after a load.
+    const platform::HostPrinterSystem printers;
+    sheet::SheetDocument doc(data, printers, messages);
+    doc.setDesign(loaded->design);
+    if (!choosePrinter(doc, printers, options.printer))
+        return kExitFailed;
+    doc.layOutAll();
+    platform::PrinterDevice &device = *doc.printers().printer();
 
     switch (options.action) {
     case RenderAction::Layout:
-        printJson(out, layoutJson(device.name(), selection.currentSlot(), page, design, render,
-                                  render.elementRects(page)));
+        printJson(out, layoutJson(device.name(), doc.printers().currentSlot(), doc));
         return kExitOk;
     case RenderAction::Out:
-        return writePage(options, outPath, page, render, messages);
+        return writePage(options, outPath, doc, messages);
     case RenderAction::Preview:
-        return writePreview(options, outPath, page, render, messages);
+        return writePreview(options, outPath, doc, messages);
     case RenderAction::Print:
-        return printPage(device, options.copies.value_or(design.copies), page, render, messages);
+        return printPage(device, options.copies.value_or(doc.design().copies), doc, messages);
     case RenderAction::DumpDesign:
     case RenderAction::WriteDesign:
         break;

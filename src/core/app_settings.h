@@ -3,7 +3,7 @@
 // sizes for the automatic layout, the ink palette, the four printer slots,
 // the font list, the shop-name print, the external-character fonts, the
 // preview grid, backup and history options. One instance lives for the whole
-// run; it is kept in NOSHI.INI (settings_file.h).
+// run; it is kept in NOSHI.INI (settings/settings_file.h).
 //
 // Every member starts at the value the program uses when NOSHI.INI is
 // missing or ends before that item.

@@ -408,7 +408,6 @@ DesignReadResult readDesign(TextFileReader &file, SheetDesign &design,
         return result;
     }
 
-    LayoutSuspension suspended(design);
     bool photoChecked = false;
     try {
         readBody(in, design, context, result.version, photoChecked);

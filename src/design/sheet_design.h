@@ -44,25 +44,6 @@ constexpr int kFreeTexts = 2;
 constexpr int kFree2Lines = 8;
 constexpr int kRecentSlots = 4; // recent-paper and recent-inscription buttons
 
-// Set while the program fills the design itself (a load, start-up): every
-// layout routine checks it first and does nothing while it is on. It belongs
-// to the one design object, not to its value: copying a design does not copy
-// it, and it plays no part in comparing designs.
-class LayoutFlag {
-public:
-    LayoutFlag() = default;
-    LayoutFlag(const LayoutFlag &) {}
-    LayoutFlag &operator=(const LayoutFlag &) { return *this; }
-
-    bool isOn() const { return on_; }
-    void set(bool on) { on_ = on; }
-    explicit operator bool() const { return on_; }
-    bool operator==(const LayoutFlag &) const { return true; }
-
-private:
-    bool on_ = false;
-};
-
 struct SheetDesign {
     // Front inscription. hasOmote is false when "印刷しない" is chosen.
     bool hasOmote = true;
@@ -146,8 +127,6 @@ struct SheetDesign {
     int logoY = 0;
     LogoSize logoSize;
 
-    LayoutFlag layoutSuspended;
-
     TextStyle &style(TextElement e) { return styles[static_cast<size_t>(e)]; }
     const TextStyle &style(TextElement e) const { return styles[static_cast<size_t>(e)]; }
 
@@ -184,23 +163,6 @@ struct SheetDesign {
     void removePhoto();
 
     bool operator==(const SheetDesign &) const = default;
-};
-
-// Keeps layout off for as long as it lives and restores the state before.
-class LayoutSuspension {
-public:
-    explicit LayoutSuspension(SheetDesign &design)
-        : flag_(design.layoutSuspended), before_(flag_.isOn())
-    {
-        flag_.set(true);
-    }
-    ~LayoutSuspension() { flag_.set(before_); }
-    LayoutSuspension(const LayoutSuspension &) = delete;
-    LayoutSuspension &operator=(const LayoutSuspension &) = delete;
-
-private:
-    LayoutFlag &flag_;
-    bool before_;
 };
 
 } // namespace yk::design

@@ -22,7 +22,6 @@ BackgroundSettings backgroundSettingsFor(const design::SheetDesign &design,
     b.grid = GridSettings{settings.gridMode, core::storedColour(settings.gridColour),
                           page.pageHeightDots, page.dotsPerInchY, printerSurfaceHeight};
     b.guide = GuideSettings{settings.guideImageMode, design.currentPaper.guideType};
-    b.layoutSuspended = design.layoutSuspended.isOn();
     return b;
 }
 

@@ -65,7 +65,7 @@ int autoSize(const QString &text, const core::AutoSizeRule &rule, const design::
 void fitOmoteSize(design::SheetDesign &design, const core::AppSettings &settings,
                   const PageGeometry &page)
 {
-    if (design.layoutSuspended || !hasPage(page))
+    if (!hasPage(page))
         return;
     const design::TextStyle &style = design.style(design::TextElement::Omote);
     const QString text = isBlank(design.omoteText) ? kEmptyStandIn : design.omoteText;
@@ -110,7 +110,7 @@ std::optional<OmotePlacement> omotePlacement(const Surface &surface,
 void drawOmote(Surface &surface, const design::SheetDesign &design,
                const core::AppSettings &settings)
 {
-    if (!surface.canDraw() || design.layoutSuspended)
+    if (!surface.canDraw())
         return;
     if (isCentreTest(design.omoteText))
         drawCentreTestLines(surface);

@@ -155,7 +155,7 @@ int slopeDrop(int x, int w, const catalog::PaperDef &paper, const PageGeometry &
 void fitNamesBlock(design::SheetDesign &design, const core::AppSettings &settings,
                    const PageGeometry &page, const NamesLayout &last)
 {
-    if (!design.nameAutoSize || design.layoutSuspended || !hasPage(page))
+    if (!design.nameAutoSize || !hasPage(page))
         return;
     const int pageH = page.pageHeightDots;
     const int hpt = pageH * 72 / page.dotsPerInchY;
@@ -247,7 +247,7 @@ void fitNamesBlock(design::SheetDesign &design, const core::AppSettings &setting
 void layoutNamesBlock(const design::SheetDesign &design, const core::AppSettings &settings,
                       const PageGeometry &page, NamesLayout &layout)
 {
-    if (design.layoutSuspended || !hasPage(page))
+    if (!hasPage(page))
         return;
     NamesLayout l;
     const CentringTarget target = centringTarget(design);
@@ -441,7 +441,7 @@ NamesBlockStarts namesBlockStarts(const Surface &surface, const design::SheetDes
 void drawNamesBlock(Surface &surface, const design::SheetDesign &design,
                     const core::AppSettings &settings, const NamesLayout &l)
 {
-    if (!surface.canDraw() || design.layoutSuspended)
+    if (!surface.canDraw())
         return;
     const double s = surface.scale();
     const NamesBlockStarts at = namesBlockStarts(surface, design, settings, l);

@@ -17,7 +17,7 @@ namespace yk::render {
 void drawTexts(Surface &surface, const design::SheetDesign &design,
                const core::AppSettings &settings)
 {
-    if (design.layoutSuspended || !surface.canDraw())
+    if (!surface.canDraw())
         return;
     drawOmote(surface, design, settings); // the centre-test lines first, when asked for
     drawSoe(surface, design, settings);
@@ -53,7 +53,7 @@ void composeSheet(Surface &surface, const SheetLayers &layers)
     if (!layers.settings)
         return;
     drawTexts(surface, design, *layers.settings);
-    if (layers.names && !design.layoutSuspended)
+    if (layers.names)
         drawNamesBlock(surface, design, *layers.settings, *layers.names);
     if (printer)
         drawShopName(surface, design.currentPaper, *layers.settings, layers.printerMargins);

@@ -80,7 +80,7 @@ void fitSoeSize(design::SheetDesign &design, const core::AppSettings &settings)
 void fitFreeTexts(design::SheetDesign &design, const core::AppSettings &settings,
                   const PageGeometry &page)
 {
-    if (design.layoutSuspended || !design.nameAutoSize || !hasPage(page))
+    if (!design.nameAutoSize || !hasPage(page))
         return;
     const design::TextStyle &freeStyle = design.style(TextElement::Free);
     for (int i = 0; i < design::kFreeTexts; ++i) {
@@ -179,7 +179,7 @@ void placeFree2(design::SheetDesign &design, const PageGeometry &page, const Nam
 SoeExtent drawSoe(Surface &surface, const design::SheetDesign &design,
                   const core::AppSettings &settings)
 {
-    if (!surface.canDraw() || design.layoutSuspended || isBlank(design.soeText))
+    if (!surface.canDraw() || isBlank(design.soeText))
         return {};
     const double s = surface.scale();
     const design::TextStyle &style = design.style(TextElement::Soe);
@@ -228,7 +228,7 @@ std::array<TextPlacement, design::kFreeTexts> drawFreeTexts(Surface &surface,
                                                             const design::SheetDesign &design,
                                                             const core::AppSettings &settings)
 {
-    if (!surface.canDraw() || design.layoutSuspended)
+    if (!surface.canDraw())
         return {};
     const auto at = freeTextPlacements(surface, design);
     const design::TextStyle &style = design.style(TextElement::Free);
@@ -247,7 +247,7 @@ std::array<TextPlacement, design::kFreeTexts> drawFreeTexts(Surface &surface,
 std::array<TextPlacement, design::kFree2Lines>
 drawFree2(Surface &surface, const design::SheetDesign &design, const core::AppSettings &settings)
 {
-    if (!surface.canDraw() || design.layoutSuspended)
+    if (!surface.canDraw())
         return {};
     const auto at = free2Placements(surface, design);
     const design::TextStyle &style = design.style(TextElement::Free2);

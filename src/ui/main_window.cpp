@@ -5,7 +5,7 @@
 
 namespace yk::ui {
 
-MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
+MainWindow::MainWindow(sheet::SheetDocument *, QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("deruzuruv「ゆいかざ」"));

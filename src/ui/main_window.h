@@ -5,12 +5,16 @@
 
 #include <QMainWindow>
 
+namespace yk::sheet {
+class SheetDocument;
+}
+
 namespace yk::ui {
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    explicit MainWindow(sheet::SheetDocument *document = nullptr, QWidget *parent = nullptr);
 
 signals:
     // The window is no longer shown (not merely minimised).

@@ -16,8 +16,10 @@ namespace yk::ui {
 using core::Outcome;
 
 MainWindowSession::MainWindowSession(core::SettingsStore &settings, core::Messages &messages,
-                                     core::MainWindowSteps steps, QObject *parent)
+                                     core::MainWindowSteps steps,
+                                     sheet::SheetDocument *document, QObject *parent)
     : QObject(parent), settings_(settings), messages_(messages), steps_(std::move(steps)),
+      document_(document),
       screenSize_([] {
           QScreen *s = QGuiApplication::primaryScreen();
           return s ? s->size() : QSize();
@@ -41,7 +43,7 @@ void MainWindowSession::setScreenSize(std::function<QSize()> screenSize)
 
 Outcome MainWindowSession::open(core::AppState &)
 {
-    window_ = std::make_unique<MainWindow>();
+    window_ = std::make_unique<MainWindow>(document_);
     if (core::runStartSteps(steps_.findPrinters) == Outcome::EndProgram)
         return abandon();
 

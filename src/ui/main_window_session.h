@@ -15,6 +15,10 @@
 #include <functional>
 #include <memory>
 
+namespace yk::sheet {
+class SheetDocument;
+}
+
 namespace yk::ui {
 
 class MainWindow;
@@ -24,8 +28,11 @@ class SystemCloseRequest;
 class MainWindowSession : public QObject, public core::MainWindowHost {
     Q_OBJECT
 public:
+    // The window composes `document`'s sheet; without one it stays empty
+    // (tests of the start and exit alone).
     MainWindowSession(core::SettingsStore &settings, core::Messages &messages,
-                      core::MainWindowSteps steps, QObject *parent = nullptr);
+                      core::MainWindowSteps steps, sheet::SheetDocument *document = nullptr,
+                      QObject *parent = nullptr);
     ~MainWindowSession() override;
 
     // A close request from the system hides the main window (the modal
@@ -51,6 +58,7 @@ private:
     core::SettingsStore &settings_;
     core::Messages &messages_;
     core::MainWindowSteps steps_;
+    sheet::SheetDocument *document_ = nullptr;
     std::function<QSize()> screenSize_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<SplashWindow> splash_;

@@ -1,5 +1,6 @@
 #include "cli/printer_choice.h"
 #include "platform/simulated_printer.h"
+#include "sheet/sheet_document.h"
 #include "support/scripted_messages.h"
 
 #include <gtest/gtest.h>
@@ -36,10 +37,18 @@ struct Choice {
         design.currentPaper.height = 297;
     }
 
-    bool choose(const QString &name, print::PrinterSelection &selection)
+    std::unique_ptr<sheet::ShopData> data;
+    std::unique_ptr<sheet::SheetDocument> doc;
+
+    bool choose(const QString &name)
     {
-        return cli::choosePrinter(selection, settings, system, name, design, messages);
+        data = std::make_unique<sheet::ShopData>(core::AppPaths(QStringLiteral("/nonexistent")));
+        data->settings = settings;
+        doc = std::make_unique<sheet::SheetDocument>(*data, system, messages);
+        doc->setDesign(design);
+        return cli::choosePrinter(*doc, system, name);
     }
+    const print::PrinterSelection &selection() const { return doc->printers(); }
 };
 
 } // namespace
@@ -58,11 +67,10 @@ TEST(PrinterChoice, ByListEntryBySystemNameOrSlotZero)
     };
     for (const Case &c : cases) {
         Choice f;
-        print::PrinterSelection selection(f.system, f.settings, f.messages);
-        ASSERT_TRUE(f.choose(c.name, selection)) << c.name.toStdString();
-        EXPECT_EQ(selection.printer()->name(), c.printer) << c.name.toStdString();
-        EXPECT_EQ(selection.currentSlot(), c.slot) << c.name.toStdString();
-        EXPECT_FALSE(selection.geometry().paperRefused);
+        ASSERT_TRUE(f.choose(c.name)) << c.name.toStdString();
+        EXPECT_EQ(f.selection().printer()->name(), c.printer) << c.name.toStdString();
+        EXPECT_EQ(f.selection().currentSlot(), c.slot) << c.name.toStdString();
+        EXPECT_FALSE(f.selection().geometry().paperRefused);
         EXPECT_TRUE(f.messages.shown.empty());
     }
 }
@@ -73,19 +81,17 @@ TEST(PrinterChoice, DraggedPositionsMoveToThePrinterResolution)
     f.design.savedDpiX = f.design.savedDpiY = 300;
     f.design.omoteOffsetY = 30;
     f.design.logoX = -50;
-    print::PrinterSelection selection(f.system, f.settings, f.messages);
-    ASSERT_TRUE(f.choose("Shop", selection));
-    EXPECT_EQ(f.design.omoteOffsetY, 60);
-    EXPECT_EQ(f.design.logoX, -100);
-    EXPECT_EQ(f.design.savedDpiX, 600);
+    ASSERT_TRUE(f.choose("Shop"));
+    EXPECT_EQ(f.doc->design().omoteOffsetY, 60);
+    EXPECT_EQ(f.doc->design().logoX, -100);
+    EXPECT_EQ(f.doc->design().savedDpiX, 600);
 }
 
 TEST(PrinterChoice, UnknownPrinterPaperWithoutSizeAndRefusedPaperFail)
 {
     {
         Choice f;
-        print::PrinterSelection selection(f.system, f.settings, f.messages);
-        EXPECT_FALSE(f.choose("office", selection)); // names are compared exactly
+        EXPECT_FALSE(f.choose("office")); // names are compared exactly
         ASSERT_EQ(f.messages.shown.size(), 1u);
         EXPECT_EQ(f.messages.shown[0].title, QStringLiteral("プリンタ名エラー"));
         EXPECT_TRUE(f.messages.shown[0].text.contains("Office, Shop"));
@@ -93,8 +99,7 @@ TEST(PrinterChoice, UnknownPrinterPaperWithoutSizeAndRefusedPaperFail)
     {
         Choice f;
         f.design.currentPaper.width = 0;
-        print::PrinterSelection selection(f.system, f.settings, f.messages);
-        EXPECT_FALSE(f.choose("", selection));
+        EXPECT_FALSE(f.choose(""));
         ASSERT_EQ(f.messages.shown.size(), 1u);
         EXPECT_TRUE(f.messages.shown[0].text.contains("大きさがわかりません"));
     }
@@ -102,10 +107,21 @@ TEST(PrinterChoice, UnknownPrinterPaperWithoutSizeAndRefusedPaperFail)
         Choice f;
         for (auto &p : f.system.printers)
             p.refusedCodes = {8, 9, 11, 256};
-        print::PrinterSelection selection(f.system, f.settings, f.messages);
-        EXPECT_FALSE(f.choose("", selection));
+        EXPECT_FALSE(f.choose(""));
         ASSERT_EQ(f.messages.shown.size(), 1u);
         EXPECT_EQ(f.messages.shown[0].text,
                   QStringLiteral("このプリンター/用紙サイズではご使用いただけません。"));
     }
+}
+
+// Without a printer on the command line the design's own printer is taken,
+// as the program's start takes it: a design saved on slot 1 draws on slot 1.
+TEST(PrinterChoice, TheDesignsSavedPrinterWithoutAName)
+{
+    Choice f;
+    f.design.designPrinter = QStringLiteral("店のプリンタ");
+    ASSERT_TRUE(f.choose(""));
+    EXPECT_EQ(f.selection().printer()->name(), QStringLiteral("Shop"));
+    EXPECT_EQ(f.selection().currentSlot(), 1);
+    EXPECT_TRUE(f.messages.shown.empty());
 }

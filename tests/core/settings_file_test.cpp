@@ -1,5 +1,5 @@
-#include "core/default_data_files.h"
-#include "core/settings_file.h"
+#include "sheet/default_data_files.h"
+#include "settings/settings_file.h"
 #include "platform/code_page.h"
 #include "support/file_lines.h"
 #include "support/scripted_messages.h"
@@ -38,7 +38,7 @@ QStringList linesOf(const QByteArray &bytes) { return yk::test::crLfLines(bytes)
 int lineOf(int item, int fontCount = 2) { return item <= 15 ? item - 1 : item + fontCount - 2; }
 
 // The settings file the program ships: items 1 to 87.
-QStringList shippedLines() { return linesOf(defaultFileContent(settingsFileName())); }
+QStringList shippedLines() { return linesOf(yk::sheet::defaultFileContent(settingsFileName())); }
 
 AppSettings parsed(const QByteArray &bytes)
 {
@@ -136,7 +136,7 @@ TEST(SettingsFile, ShippedFileWritesBackAsShippedPlusTheNewerItems)
 {
     // Byte for byte: the shipped file holds 0 for the option that is always
     // hidden after reading and for the sheet inks, which the reader drops.
-    const QByteArray shipped = defaultFileContent(settingsFileName());
+    const QByteArray shipped = yk::sheet::defaultFileContent(settingsFileName());
     ASSERT_FALSE(shipped.isEmpty());
     const QByteArray written = settingsFileBytes(parsed(shipped), DesignInks{});
     EXPECT_TRUE(written.startsWith(shipped));

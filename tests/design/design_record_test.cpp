@@ -246,7 +246,6 @@ TEST(DesignRecord, NewerVersionIsRejectedAfterTheReset)
     EXPECT_EQ(f.messages.shown[0].icon, yk::core::MessageIcon::Error);
     EXPECT_EQ(f.messages.shown[0].buttons, yk::core::MessageButtons::Ok);
     EXPECT_EQ(d, expected);
-    EXPECT_FALSE(d.layoutSuspended.isOn());
     EXPECT_EQ(in.readLine(), line(record, 2)); // one line consumed
 }
 
@@ -428,7 +427,6 @@ TEST(DesignRecord, RecordEndingEarlyKeepsWhatWasRead)
     EXPECT_EQ(r.damagedLine, 31);
     EXPECT_EQ(d, expected);
     EXPECT_FALSE(d.photoOn());
-    EXPECT_FALSE(d.layoutSuspended.isOn());
     EXPECT_TRUE(f.messages.shown.empty());
 }
 

@@ -1,4 +1,4 @@
-#include "core/default_data_files.h"
+#include "sheet/default_data_files.h"
 #include "design/last_design_file.h"
 #include "design_fixture.h"
 #include "support/file_bytes.h"
@@ -18,7 +18,7 @@ TEST(LastDesignFile, BuiltInFileReadsAndWritesBack)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = QDir(dir.path()).filePath("NOSHI.DEF");
-    const QByteArray builtIn = yk::core::defaultFileContent(QStringLiteral("NOSHI.DEF"));
+    const QByteArray builtIn = yk::sheet::defaultFileContent(QStringLiteral("NOSHI.DEF"));
     ASSERT_TRUE(writeWholeFile(path, builtIn));
 
     DesignFixture f;

@@ -169,24 +169,6 @@ TEST(SheetDesign, UnknownPaperKeepsItsNameAndMaker)
     EXPECT_EQ(d.currentPaper, before);
 }
 
-TEST(SheetDesign, LayoutFlagBelongsToTheObjectNotItsValue)
-{
-    SheetDesign d;
-    {
-        LayoutSuspension outer(d);
-        {
-            LayoutSuspension inner(d);
-            EXPECT_TRUE(d.layoutSuspended.isOn());
-        }
-        EXPECT_TRUE(d.layoutSuspended.isOn()); // the outer suspension still holds
-        SheetDesign copy = d;
-        EXPECT_FALSE(copy.layoutSuspended.isOn());
-        d = SheetDesign();
-        EXPECT_TRUE(d.layoutSuspended.isOn());
-    }
-    EXPECT_FALSE(d.layoutSuspended.isOn());
-}
-
 TEST(TextStyle, AspectStepsGiveWidthPercent)
 {
     const std::vector<std::pair<int, int>> cases = {

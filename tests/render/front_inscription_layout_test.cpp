@@ -200,17 +200,12 @@ TEST(DrawOmote, CentreTestDrawsTheTwoCentreLinesUnderTheInscription)
     }
 }
 
-TEST(FitOmoteSize, DoesNothingWhileADesignLoadsOrWithoutAPage)
+TEST(FitOmoteSize, DoesNothingWithoutAPage)
 {
     const catalog::PaperDef paper = test::paperOf(182, 257);
     design::SheetDesign d = test::designOn(paper);
     d.omoteText = QStringLiteral("御祝");
     d.omoteSize = 33;
-    {
-        design::LayoutSuspension loading(d);
-        fitOmoteSize(d, core::AppSettings{}, test::pageFor(paper));
-    }
-    EXPECT_EQ(d.omoteSize, 33);
     fitOmoteSize(d, core::AppSettings{}, PageGeometry{});
     EXPECT_EQ(d.omoteSize, 33);
 }

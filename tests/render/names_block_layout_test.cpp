@@ -126,7 +126,7 @@ TEST(FitNamesBlock, TitleGoesAboveASingleNameUnlessItIsLongerThanFourCharacters)
     }
 }
 
-TEST(FitNamesBlock, ChangesNothingWithManualSizesOrWhileADesignLoads)
+TEST(FitNamesBlock, ChangesNothingWithManualSizes)
 {
     const catalog::PaperDef paper = test::paperOf(182, 257);
     design::SheetDesign d = test::designOn(paper);
@@ -136,15 +136,6 @@ TEST(FitNamesBlock, ChangesNothingWithManualSizesOrWhileADesignLoads)
     fitNamesBlock(d, core::AppSettings{}, test::pageFor(paper), NamesLayout{});
     EXPECT_EQ(d, before);
 
-    d.nameAutoSize = true;
-    const design::SheetDesign automatic = d;
-    design::LayoutSuspension loading(d);
-    fitNamesBlock(d, core::AppSettings{}, test::pageFor(paper), NamesLayout{});
-    NamesLayout l;
-    l.nameCount = 99;
-    layoutNamesBlock(d, core::AppSettings{}, test::pageFor(paper), l);
-    EXPECT_EQ(d, automatic);
-    EXPECT_EQ(l.nameCount, 99);
 }
 
 TEST(DrawNamesBlock, GivenNamesStartOnOneLineBelowTheLongestFamilyPart)

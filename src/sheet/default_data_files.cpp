@@ -1,16 +1,16 @@
-#include "core/default_data_files.h"
+#include "sheet/default_data_files.h"
 
 #include "catalog/default_inscriptions.h"
 #include "catalog/default_papers.h"
 #include "catalog/default_phrases.h"
 #include "catalog/side_inscription_files.h"
-#include "core/default_settings_file.h"
+#include "settings/default_settings_file.h"
 #include "design/default_design_file.h"
 #include "platform/text_file.h"
 
 #include <QFileInfo>
 
-namespace yk::core {
+namespace yk::sheet {
 
 namespace {
 
@@ -23,7 +23,7 @@ const std::vector<DefaultFile> &defaultFiles()
 {
     static const std::vector<DefaultFile> files = {
         {QStringLiteral("CSTR.DIC"), &catalog::defaultCstrDic},
-        {QStringLiteral("NOSHI.INI"), &defaultNoshiIni},
+        {QStringLiteral("NOSHI.INI"), &core::defaultNoshiIni},
         {QStringLiteral("NOSHI.DEF"), &design::defaultNoshiDef},
         {QStringLiteral("PAPER.SDT"), &catalog::defaultPaperSdt},
         {QStringLiteral("OMOTE.SDT"), &catalog::defaultOmoteSdt},
@@ -57,7 +57,7 @@ QByteArray defaultFileContent(const QString &name)
     return QByteArray();
 }
 
-void restoreMissingDataFiles(const AppPaths &paths)
+void restoreMissingDataFiles(const core::AppPaths &paths)
 {
     for (const DefaultFile &f : defaultFiles()) {
         const QString path = paths.file(f.name);
@@ -67,4 +67,4 @@ void restoreMissingDataFiles(const AppPaths &paths)
     }
 }
 
-} // namespace yk::core
+} // namespace yk::sheet

@@ -1,4 +1,4 @@
-#include "core/default_settings_file.h"
+#include "settings/default_settings_file.h"
 
 #include "platform/text_file.h"
 

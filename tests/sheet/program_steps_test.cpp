@@ -2,13 +2,12 @@
 // the printer steps run in the main window's groups on a data folder, then
 // the exit writes the files back.
 
-#include "core/default_data_files.h"
+#include "sheet/default_data_files.h"
 #include "core/picture_seeding.h"
-#include "core/program_state.h"
-#include "core/settings_file.h"
+#include "settings/settings_file.h"
 #include "platform/host_printer_system.h"
-#include "print/printer_steps.h"
 #include "print/sim_printers.h"
+#include "sheet/program_steps.h"
 #include "support/file_bytes.h"
 #include "support/file_lines.h"
 #include "support/scripted_messages.h"
@@ -30,24 +29,24 @@ protected:
     QTemporaryDir pdfFolder;
     core::AppPaths paths{data.path()};
     test::ScriptedMessages messages;
-    std::unique_ptr<core::ProgramState> state;
-    std::unique_ptr<print::PrinterSelection> selection;
+    std::unique_ptr<sheet::ShopData> shop;
+    std::unique_ptr<sheet::SheetDocument> doc;
     core::MainWindowSteps steps;
 
     void SetUp() override
     {
         core::createSubFolders(paths);
-        core::restoreMissingDataFiles(paths);
+        sheet::restoreMissingDataFiles(paths);
     }
 
     // The main window's loading, group after group, as far as it gets.
     Outcome load(const platform::PrinterSystem &printers)
     {
-        state = std::make_unique<core::ProgramState>();
+        doc.reset();
+        shop = std::make_unique<sheet::ShopData>(paths);
         steps = core::MainWindowSteps{};
-        selection = std::make_unique<print::PrinterSelection>(printers, state->settings, messages);
-        core::addDataFileSteps(steps, *state, paths, messages);
-        print::addPrinterSteps(steps, *selection, *state);
+        doc = std::make_unique<sheet::SheetDocument>(*shop, printers, messages);
+        sheet::addProgramSteps(steps, *doc);
         for (const auto *group : {&steps.findPrinters, &steps.readSettingsAndCatalogues,
                                   &steps.readLastState, &steps.finishLoading})
             if (core::runStartSteps(*group) == Outcome::EndProgram)
@@ -85,15 +84,15 @@ TEST_F(StartUpSteps, NewShopWithoutSystemPrinterLoadsOnThePdfPrinterAndWritesBac
                                      pdfFolder.path());
     ASSERT_EQ(load(host), Outcome::Continue);
     EXPECT_TRUE(messages.shown.empty());
-    ASSERT_NE(selection->printer(), nullptr);
-    EXPECT_EQ(selection->printer()->name(), QStringLiteral("PDF出力"));
+    ASSERT_NE(doc->printers().printer(), nullptr);
+    EXPECT_EQ(doc->printers().printer()->name(), QStringLiteral("PDF出力"));
 
-    const design::SheetDesign &d = state->design;
+    const design::SheetDesign &d = doc->design();
     EXPECT_EQ(d.paperSlot, 0);
     EXPECT_EQ(d.currentPaper.name, QStringLiteral("B５判"));
     EXPECT_EQ(d.currentPaper.width, 257);
     EXPECT_EQ(d.currentPaper.height, 182);
-    const print::PrintGeometry &g = selection->geometry();
+    const print::PrintGeometry &g = doc->printers().geometry();
     EXPECT_FALSE(g.paperRefused);
     EXPECT_EQ(g.dotsPerInchX, 720);
     // The built-in design was saved at 360 dpi: its dot positions double.
@@ -103,7 +102,7 @@ TEST_F(StartUpSteps, NewShopWithoutSystemPrinterLoadsOnThePdfPrinterAndWritesBac
     EXPECT_EQ(d.logoY, -644);
     EXPECT_EQ(d.savedDpiX, 720);
 
-    state->design.names[0] = QStringLiteral("山田 太郎");
+    doc->editDesign().names[0] = QStringLiteral("山田 太郎");
     QFile::remove(paths.file(QStringLiteral("paper.his")));
     QFile::remove(paths.file(QStringLiteral("NOSHI.DEF")));
     core::runExitSteps(steps.writeOnUnload);
@@ -133,7 +132,7 @@ protected:
         system.defaultName = QStringLiteral("Laser");
 
         std::optional<core::AppSettings> settings =
-            core::parseSettingsFile(core::defaultFileContent(core::settingsFileName()));
+            core::parseSettingsFile(sheet::defaultFileContent(core::settingsFileName()));
         ASSERT_TRUE(settings);
         settings->printerSlots[1].deviceName = QStringLiteral("Inkjet");
         ASSERT_TRUE(
@@ -149,9 +148,9 @@ TEST_F(ShopPrinters, DesignOnAnotherSlotKeepsThePositionsOfItsOwnResolution)
     editDesignFile({{57, QStringLiteral("Inkjet")}});
     ASSERT_EQ(load(system), Outcome::Continue);
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(selection->printer()->name(), QStringLiteral("Inkjet"));
-    EXPECT_EQ(selection->currentSlot(), 1);
-    const design::SheetDesign &d = state->design;
+    EXPECT_EQ(doc->printers().printer()->name(), QStringLiteral("Inkjet"));
+    EXPECT_EQ(doc->printers().currentSlot(), 1);
+    const design::SheetDesign &d = doc->design();
     EXPECT_EQ(d.soeOffsetX, 299);
     EXPECT_EQ(d.photoX, 645);
     EXPECT_EQ(d.logoY, -322);
@@ -160,14 +159,14 @@ TEST_F(ShopPrinters, DesignOnAnotherSlotKeepsThePositionsOfItsOwnResolution)
     // Saved on the default printer instead: moved from 360 to 600 dpi once.
     editDesignFile({{57, QStringLiteral("通常使うプリンタ")}});
     ASSERT_EQ(load(system), Outcome::Continue);
-    EXPECT_EQ(selection->printer()->name(), QStringLiteral("Laser"));
-    EXPECT_EQ(state->design.soeOffsetX, 498); // 498.3
-    EXPECT_EQ(state->design.savedDpiX, 600);
+    EXPECT_EQ(doc->printers().printer()->name(), QStringLiteral("Laser"));
+    EXPECT_EQ(doc->editDesign().soeOffsetX, 498); // 498.3
+    EXPECT_EQ(doc->editDesign().savedDpiX, 600);
 
     // Then picking slot 1 moves them from 600 to 360 dpi.
-    ASSERT_EQ(selection->selectEntry(1, state->design), Outcome::Continue);
-    EXPECT_EQ(state->design.soeOffsetX, 299);
-    EXPECT_EQ(state->design.savedDpiX, 360);
+    ASSERT_EQ(doc->printers().selectEntry(1, doc->editDesign()), Outcome::Continue);
+    EXPECT_EQ(doc->editDesign().soeOffsetX, 299);
+    EXPECT_EQ(doc->editDesign().savedDpiX, 360);
 }
 
 // The design is saved with the printer it ended up on: a printer that is
@@ -186,7 +185,7 @@ TEST_F(ShopPrinters, ExitSavesTheDesignWithThePrinterItIsOn)
     messages.shown.clear();
     ASSERT_EQ(load(system), Outcome::Continue);
     EXPECT_TRUE(messages.shown.empty());
-    ASSERT_EQ(selection->selectEntry(1, state->design), Outcome::Continue);
+    ASSERT_EQ(doc->printers().selectEntry(1, doc->editDesign()), Outcome::Continue);
     core::runExitSteps(steps.writeOnUnload);
     EXPECT_EQ(designFileLines().value(56), QStringLiteral("Inkjet"));
 }
@@ -223,12 +222,12 @@ TEST_F(StartUpSteps, DesignWithoutRecentPaperFindsItsPaperOrTakesTheFirstRecentO
                           Case{QStringLiteral("無い紙"), 0, 257, 182}}) {
         editDesignFile({{25, QStringLiteral("-1 ")}, {28, '"' + c.name + '"'}});
         ASSERT_EQ(load(host), Outcome::Continue) << c.name.toStdString();
-        const catalog::PaperDef &paper = state->design.currentPaper;
-        EXPECT_EQ(state->design.paperSlot, c.slot) << c.name.toStdString();
+        const catalog::PaperDef &paper = doc->editDesign().currentPaper;
+        EXPECT_EQ(doc->editDesign().paperSlot, c.slot) << c.name.toStdString();
         EXPECT_EQ(paper.width, c.width) << c.name.toStdString();
         EXPECT_EQ(paper.height, c.height) << c.name.toStdString();
-        EXPECT_FALSE(selection->geometry().paperRefused);
-        EXPECT_GT(selection->geometry().pageWidthDots, 0);
+        EXPECT_FALSE(doc->printers().geometry().paperRefused);
+        EXPECT_GT(doc->printers().geometry().pageWidthDots, 0);
     }
     EXPECT_TRUE(messages.shown.empty());
 }
@@ -245,7 +244,7 @@ TEST_F(StartUpSteps, DamagedPaperCatalogueEndsTheLoading)
     EXPECT_EQ(messages.shown[0].text,
               QStringLiteral("用紙データファイル [PAPER.SDT] が壊れています。"));
     EXPECT_EQ(messages.shown[0].title, QStringLiteral("ファイル異常"));
-    EXPECT_TRUE(state->design.currentPaper.name.isEmpty()); // NOSHI.DEF was not read
+    EXPECT_TRUE(doc->editDesign().currentPaper.name.isEmpty()); // NOSHI.DEF was not read
 }
 
 } // namespace
@@ -260,8 +259,9 @@ TEST_F(StartUpSteps, ExitWritesThatFailAreTold)
     ASSERT_EQ(load(host), Outcome::Continue);
     ASSERT_TRUE(QDir(paths.dataFolder()).removeRecursively());
     core::runExitSteps(steps.writeOnUnload);
-    ASSERT_EQ(messages.shown.size(), 2u);
+    ASSERT_EQ(messages.shown.size(), 3u);
     EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("ファイル [paper.his] に書き込めませんでした。")));
-    EXPECT_TRUE(messages.shown[1].text.startsWith(QStringLiteral("ファイル [NOSHI.DEF] に書き込めませんでした。")));
-    EXPECT_EQ(messages.shown[1].title, QStringLiteral("ファイル異常"));
+    EXPECT_TRUE(messages.shown[1].text.startsWith(QStringLiteral("ファイル [omote.his] に書き込めませんでした。")));
+    EXPECT_TRUE(messages.shown[2].text.startsWith(QStringLiteral("ファイル [NOSHI.DEF] に書き込めませんでした。")));
+    EXPECT_EQ(messages.shown[2].title, QStringLiteral("ファイル異常"));
 }

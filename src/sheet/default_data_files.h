@@ -8,7 +8,7 @@
 #include <QByteArray>
 #include <QStringList>
 
-namespace yk::core {
+namespace yk::sheet {
 
 // The ten names in the order start-up checks them: CSTR.DIC, NOSHI.INI,
 // NOSHI.DEF, PAPER.SDT, OMOTE.SDT, paper.his, omote.his, SOEGAKI.SDT,
@@ -22,6 +22,6 @@ QByteArray defaultFileContent(const QString &name);
 // Writes every missing file from its built-in copy, in the order above. An
 // existing file, even an empty one, is left alone. A file that cannot be
 // written is skipped: the reader of that file copes with its absence.
-void restoreMissingDataFiles(const AppPaths &paths);
+void restoreMissingDataFiles(const core::AppPaths &paths);
 
-} // namespace yk::core
+} // namespace yk::sheet

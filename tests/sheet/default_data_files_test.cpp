@@ -1,5 +1,5 @@
 #include "core/app_paths.h"
-#include "core/default_data_files.h"
+#include "sheet/default_data_files.h"
 #include "platform/code_page.h"
 #include "support/file_bytes.h"
 #include "support/file_lines.h"
@@ -102,18 +102,18 @@ std::vector<Expectation> expectations()
 
 TEST(DefaultDataFiles, NamesInStartUpOrder)
 {
-    EXPECT_EQ(core::defaultDataFileNames(),
+    EXPECT_EQ(sheet::defaultDataFileNames(),
               (QStringList{"CSTR.DIC", "NOSHI.INI", "NOSHI.DEF", "PAPER.SDT", "OMOTE.SDT",
                            "paper.his", "omote.his", "SOEGAKI.SDT", "SOELIST.HIS", "BUNS.SDT"}));
-    EXPECT_TRUE(core::defaultFileContent(QStringLiteral("NOSHI.HIS")).isEmpty());
-    EXPECT_TRUE(core::defaultFileContent(QStringLiteral("paper.sdt")).isEmpty());
+    EXPECT_TRUE(sheet::defaultFileContent(QStringLiteral("NOSHI.HIS")).isEmpty());
+    EXPECT_TRUE(sheet::defaultFileContent(QStringLiteral("paper.sdt")).isEmpty());
 }
 
 TEST(DefaultDataFiles, EachFileHoldsItsExpectedLines)
 {
     for (const Expectation &e : expectations()) {
         SCOPED_TRACE(e.name);
-        const QByteArray bytes = core::defaultFileContent(QString::fromUtf8(e.name));
+        const QByteArray bytes = sheet::defaultFileContent(QString::fromUtf8(e.name));
         // Nothing fell outside CP932 (it would have become "?") and nothing
         // decodes as damage.
         EXPECT_FALSE(bytes.contains('?'));
@@ -129,7 +129,7 @@ TEST(DefaultDataFiles, ExtensionCharactersUseTheirCp932Codes)
 {
     // ㈱ is an NEC special character, 髙 and 﨑 IBM extensions: the codes the
     // shop's older files hold.
-    const QByteArray dic = core::defaultFileContent(QStringLiteral("CSTR.DIC"));
+    const QByteArray dic = sheet::defaultFileContent(QStringLiteral("CSTR.DIC"));
     EXPECT_TRUE(dic.contains(QByteArray::fromHex("878a0d0a")));
     EXPECT_TRUE(dic.contains(QByteArray::fromHex("0d0afbfc0d0a")));
     EXPECT_TRUE(dic.contains(QByteArray::fromHex("0d0afab10d0a")));
@@ -142,9 +142,9 @@ TEST(DefaultDataFiles, MissingFilesAreWrittenAndExistingOnesKept)
 {
     QTemporaryDir tmp;
     const core::AppPaths paths(tmp.path());
-    core::restoreMissingDataFiles(paths);
-    for (const QString &name : core::defaultDataFileNames())
-        EXPECT_EQ(yk::test::readWholeFile(paths.file(name)), core::defaultFileContent(name))
+    sheet::restoreMissingDataFiles(paths);
+    for (const QString &name : sheet::defaultDataFileNames())
+        EXPECT_EQ(yk::test::readWholeFile(paths.file(name)), sheet::defaultFileContent(name))
             << name.toStdString();
     EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files).size(), 10); // no temporary left behind
 
@@ -158,9 +158,9 @@ TEST(DefaultDataFiles, MissingFilesAreWrittenAndExistingOnesKept)
     emptied.close();
     ASSERT_TRUE(QFile::remove(paths.file(QStringLiteral("NOSHI.DEF"))));
 
-    core::restoreMissingDataFiles(paths);
+    sheet::restoreMissingDataFiles(paths);
     EXPECT_EQ(yk::test::readWholeFile(paths.file(QStringLiteral("PAPER.SDT"))), QByteArray("edited\r\n"));
     EXPECT_TRUE(yk::test::readWholeFile(paths.file(QStringLiteral("omote.his"))).isEmpty());
     EXPECT_EQ(yk::test::readWholeFile(paths.file(QStringLiteral("NOSHI.DEF"))),
-              core::defaultFileContent(QStringLiteral("NOSHI.DEF")));
+              sheet::defaultFileContent(QStringLiteral("NOSHI.DEF")));
 }
