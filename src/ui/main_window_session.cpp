@@ -43,7 +43,7 @@ void MainWindowSession::setScreenSize(std::function<QSize()> screenSize)
 
 Outcome MainWindowSession::open(core::AppState &)
 {
-    window_ = std::make_unique<MainWindow>(document_);
+    window_ = std::make_unique<MainWindow>(document_, &settings_);
     if (core::runStartSteps(steps_.findPrinters) == Outcome::EndProgram)
         return abandon();
 
