@@ -249,6 +249,12 @@ NumberField::NumberField(int minimum, int maximum, int value, QWidget *parent)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setFocusProxy(label_);
 
+    // The wheel over any part steps the number.
+    for (QWidget *part : {static_cast<QWidget *>(label_), static_cast<QWidget *>(arrows_),
+             static_cast<QWidget *>(arrows_->upButton()),
+             static_cast<QWidget *>(arrows_->downButton())})
+        part->installEventFilter(this);
+
     connect(label_, &NumberLabel::clicked, this, &NumberField::labelClicked);
     connect(label_, &NumberLabel::stepRequested, this, &NumberField::stepBy);
     connect(arrows_, &SpinArrows::stepRequested, this, &NumberField::stepBy);
@@ -326,6 +332,15 @@ bool NumberField::event(QEvent *event)
             w->setToolTip(toolTip());
     }
     return QWidget::event(event);
+}
+
+bool NumberField::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Wheel) {
+        wheelEvent(static_cast<QWheelEvent *>(event));
+        return event->isAccepted();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void NumberField::wheelEvent(QWheelEvent *event)
