@@ -10,6 +10,7 @@
 #include "platform/host_printer_system.h"
 #include "platform/single_instance.h"
 #include "print/printer_steps.h"
+#include "ui/application_setup.h"
 #include "ui/close_request.h"
 #include "ui/main_window_session.h"
 #include "ui/qt_messages.h"
@@ -58,6 +59,7 @@ int main(int argc, char **argv)
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Yuzorine"));
+    ui::setUpApplication(app);
     // The start routine decides when the program ends, not the last window.
     QApplication::setQuitOnLastWindowClosed(false);
     ui::SystemCloseRequest closeRequest;
