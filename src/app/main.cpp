@@ -11,6 +11,7 @@
 #include "sheet/default_data_files.h"
 #include "sheet/program_steps.h"
 #include "sheet/sheet_document.h"
+#include "ui/application_setup.h"
 #include "ui/close_request.h"
 #include "ui/main_window_session.h"
 #include "ui/qt_messages.h"
@@ -40,6 +41,7 @@ int main(int argc, char **argv)
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Yuzorine"));
+    ui::setUpApplication(app);
     // The start routine decides when the program ends, not the last window.
     QApplication::setQuitOnLastWindowClosed(false);
     ui::SystemCloseRequest closeRequest;
