@@ -31,6 +31,9 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
     auto *b = named(new QPushButton(caption, parent), name, tooltip);
     b->setAccessibleName(caption);
     b->setAutoDefault(false);
+    // As narrow as its caption allows (the style's usual minimum is wider),
+    // so a column of controls fits beside the preview on a small screen.
+    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(caption) + 24);
     return b;
 }
 
@@ -39,6 +42,9 @@ OptionControl *makeOption(QWidget *parent, const QString &name, const QString &c
 {
     auto *o = named(new OptionControl(caption, parent), name, tooltip);
     o->setHighlight(OptionControl::Highlight::Hidden);
+    // A short caption is never cut.
+    o->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    o->setMinimumWidth(o->sizeHint().width());
     return o;
 }
 

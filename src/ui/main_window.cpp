@@ -13,16 +13,20 @@
 #include "ui/sheet_choice_panel.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QGuiApplication>
 #include <QHideEvent>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -70,14 +74,22 @@ MainWindow::MainWindow(sheet::SheetDocument *document, core::SettingsStore *sett
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(buildColumn(scroll));
-    scroll->setMinimumWidth(300);
+    QWidget *column = buildColumn(scroll);
+    scroll->setWidget(column);
+    // Never narrower than its controls: on a small screen the preview gives
+    // way rather than a control being cut.
+    scroll->setMinimumWidth(column->minimumSizeHint().width()
+                            + scroll->verticalScrollBar()->sizeHint().width());
     scroll->setMaximumWidth(440);
     layout->addWidget(scroll, 2);
     setCentralWidget(central);
     statusBar()->setObjectName(QStringLiteral("statusLine"));
     statusBar()->setSizeGripEnabled(false);
-    resize(1280, 800);
+    // As large as the screen allows, up to the size the controls want.
+    QSize size(1280, 800);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    resize(size);
 
     connect(document_, &sheet::SheetDocument::changed, this,
             [this](sheet::SheetDocument::Changes what) { documentChanged(int(what)); });
@@ -124,6 +136,7 @@ QWidget *MainWindow::buildPanelTabs(QWidget *parent)
         tab->setCheckable(true);
         tab->setAutoRaise(true);
         tab->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        tab->setMinimumWidth(tab->fontMetrics().horizontalAdvance(tab->text()) + 14);
         tab->setStyleSheet(QStringLiteral(
             "QToolButton { padding: 4px 6px; border: 1px solid palette(mid);"
             " border-bottom: none; border-top-left-radius: 4px; border-top-right-radius: 4px; }"
@@ -174,7 +187,7 @@ QWidget *MainWindow::buildCommands(QWidget *parent)
     copiesRow->addWidget(makeCaption(box, QStringLiteral("枚数"), copies_->label()));
     copiesRow->addWidget(copies_);
     copiesRow->addStretch(1);
-    grid->addLayout(copiesRow, 0, 0, 1, 3);
+    grid->addLayout(copiesRow, 0, 0, 1, 4);
 
     const QKeySequence printKeys(QStringLiteral("Ctrl+P"));
     const QKeySequence lightKeys(QStringLiteral("Ctrl+Shift+P"));
@@ -182,7 +195,7 @@ QWidget *MainWindow::buildCommands(QWidget *parent)
     QPushButton *print = makeButton(box, QStringLiteral("cmdPrint"), QStringLiteral("印刷"),
                                     withShortcut(QStringLiteral("のし紙を印刷します"), printKeys));
     print->setDefault(true);
-    print->setMinimumHeight(print->sizeHint().height() * 3 / 2);
+    print->setMinimumHeight(print->sizeHint().height() * 5 / 4);
     QFont big = print->font();
     big.setPointSizeF(big.pointSizeF() * 1.25);
     big.setBold(true);
@@ -191,7 +204,7 @@ QWidget *MainWindow::buildCommands(QWidget *parent)
     accent.setColor(QPalette::Button, accent.color(QPalette::Highlight));
     accent.setColor(QPalette::ButtonText, accent.color(QPalette::HighlightedText));
     print->setPalette(accent);
-    grid->addWidget(print, 1, 0, 1, 3);
+    grid->addWidget(print, 1, 0, 1, 4);
 
     const struct {
         const char *name;
@@ -212,8 +225,9 @@ QWidget *MainWindow::buildCommands(QWidget *parent)
         QString tip = QString::fromUtf16(c.tip);
         if (QLatin1String(c.name) == QLatin1String("cmdUsu"))
             tip = withShortcut(tip, lightKeys);
-        QPushButton *b = makeButton(box, QString::fromLatin1(c.name), QString::fromUtf16(c.caption), tip);
-        grid->addWidget(b, 2 + at / 3, at % 3);
+        QPushButton *b =
+            makeButton(box, QString::fromLatin1(c.name), QString::fromUtf16(c.caption), tip);
+        grid->addWidget(b, 2 + at / 4, at % 4);
         ++at;
         if (QLatin1String(c.name) == QLatin1String("cmdCardPrint"))
             cardPrint_ = b;
@@ -222,11 +236,11 @@ QWidget *MainWindow::buildCommands(QWidget *parent)
     cardPrint_->setVisible(
         QFileInfo::exists(QDir(platform::windowsFolder()).filePath(QStringLiteral("price.lnk"))));
 
+    // "終了" stands apart from the printing, at the end of the copies' row.
     QPushButton *end = makeButton(box, QStringLiteral("cmdEnd"), QStringLiteral("終了"),
                                   withShortcut(QStringLiteral("ゆいかざを終了します"), endKeys));
     connect(end, &QPushButton::clicked, this, &MainWindow::hide);
-    grid->addWidget(end, 2 + (at + 2) / 3, 2);
-    grid->setRowMinimumHeight(2 + (at + 2) / 3, end->sizeHint().height() + 6);
+    copiesRow->addWidget(end);
 
     auto *quit = new QShortcut(endKeys, this);
     connect(quit, &QShortcut::activated, this, &MainWindow::hide);

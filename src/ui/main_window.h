@@ -12,7 +12,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
-class QLineEdit;
+#include <QLineEdit>
 class QPushButton;
 class QStackedWidget;
 class QToolButton;

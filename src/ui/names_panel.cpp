@@ -79,7 +79,7 @@ QLineEdit *NamesPanel::textBox(const QString &name, const QString &tooltip)
     box->installEventFilter(this);
     // Shops type a list of names: Enter goes on to the next box. An input
     // method's Enter only commits its conversion and never arrives here.
-    connect(box, &QLineEdit::returnPressed, box, [box] { box->focusNextChild(); });
+    connect(box, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     return box;
 }
 

@@ -102,8 +102,9 @@ void PreviewWidget::resizeEvent(QResizeEvent *event)
 void PreviewWidget::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    // Another screen density or palette: the layer is built again for it.
-    if (event->type() == QEvent::DevicePixelRatioChange || event->type() == QEvent::PaletteChange) {
+    // Another palette: the layer is built again. (Another screen density
+    // gives the layer another size in device pixels, which rebuilds it.)
+    if (event->type() == QEvent::PaletteChange) {
         backgroundStale_ = true;
         update();
     }

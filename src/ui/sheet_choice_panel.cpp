@@ -8,7 +8,8 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QGroupBox>
+#include <QFrame>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -19,6 +20,18 @@ namespace {
 
 constexpr int kRecent = 4;
 constexpr int kNoInscription = 4; // index of "印刷しない" in its group
+
+// The name of a section, beside its controls.
+QLabel *sectionLabel(QWidget *parent, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    QFont f = label->font();
+    f.setBold(true);
+    label->setFont(f);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setContentsMargins(6, 6, 2, 0);
+    return label;
+}
 
 QString oneLine(QString text)
 {
@@ -35,14 +48,19 @@ SheetChoicePanel::SheetChoicePanel(sheet::SheetDocument &document, core::Setting
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(6);
+    layout->setSpacing(2);
 
     // Paper.
-    auto *paper = new QGroupBox(QStringLiteral("用紙"), this);
+    auto *paper = new QFrame(this);
     paper->setObjectName(QStringLiteral("FramePaper"));
-    auto *paperGrid = new QGridLayout(paper);
-    paperGrid->setContentsMargins(6, 4, 6, 6);
-    paperGrid->setSpacing(4);
+    paper->setFrameShape(QFrame::StyledPanel);
+    auto *outer = new QHBoxLayout(paper);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(sectionLabel(paper, QStringLiteral("用紙")));
+    auto *paperGrid = new QGridLayout;
+    outer->addLayout(paperGrid, 1);
+    paperGrid->setContentsMargins(4, 2, 4, 4);
+    paperGrid->setSpacing(3);
     papers_ = new OptionGroup(this);
     for (int i = 0; i < kRecent; ++i) {
         OptionControl *o =
@@ -72,11 +90,16 @@ SheetChoicePanel::SheetChoicePanel(sheet::SheetDocument &document, core::Setting
     layout->addWidget(paper);
 
     // Front inscription.
-    auto *omote = new QGroupBox(QStringLiteral("表書"), this);
+    auto *omote = new QFrame(this);
     omote->setObjectName(QStringLiteral("FrameOmote"));
-    auto *omoteGrid = new QGridLayout(omote);
-    omoteGrid->setContentsMargins(6, 4, 6, 6);
-    omoteGrid->setSpacing(4);
+    omote->setFrameShape(QFrame::StyledPanel);
+    auto *omoteOuter = new QHBoxLayout(omote);
+    omoteOuter->setContentsMargins(0, 0, 0, 0);
+    omoteOuter->addWidget(sectionLabel(omote, QStringLiteral("表書")));
+    auto *omoteGrid = new QGridLayout;
+    omoteOuter->addLayout(omoteGrid, 1);
+    omoteGrid->setContentsMargins(4, 2, 4, 4);
+    omoteGrid->setSpacing(3);
     inscriptions_ = new OptionGroup(this);
     for (int i = 0; i < kRecent; ++i) {
         OptionControl *o = makeToggle(omote, QStringLiteral("ctlDoptOmote_%1").arg(i), QString());
@@ -93,8 +116,8 @@ SheetChoicePanel::SheetChoicePanel(sheet::SheetDocument &document, core::Setting
             document_.chooseRecentInscription(i);
     });
 
+    omoteGrid->addWidget(none, 0, kRecent);
     auto *omoteRow = new QHBoxLayout;
-    omoteRow->addWidget(none);
     selectOmote_ = makeButton(omote, QStringLiteral("cmdOmoteSel"), QStringLiteral("選択"),
                               QStringLiteral("表書を一覧から選択します"));
     newOmote_ = makeButton(omote, QStringLiteral("cmdOmoteEnt"), QStringLiteral("新規"),
@@ -104,9 +127,9 @@ SheetChoicePanel::SheetChoicePanel(sheet::SheetDocument &document, core::Setting
     omoteRow->addWidget(selectOmote_);
     omoteRow->addWidget(newOmote_);
     omoteRow->addStretch(1);
-    omoteGrid->addLayout(omoteRow, 1, 0, 1, kRecent);
+    omoteGrid->addLayout(omoteRow, 1, 0, 1, kRecent + 1);
 
-    auto *sizeRow = new QHBoxLayout;
+    auto *sizeRow = omoteRow;
     omoteSizeMode_ = new OptionGroup(this);
     OptionControl *automatic =
         makeOption(omote, QStringLiteral("ctlDoptOmoSzA"), QStringLiteral("自動"));
@@ -132,12 +155,9 @@ SheetChoicePanel::SheetChoicePanel(sheet::SheetDocument &document, core::Setting
         if (v != omoteSize_->value())
             document_.setOmoteSize(v);
     });
-    sizeRow->addWidget(makeCaption(omote, QStringLiteral("大きさ")));
     sizeRow->addWidget(automatic);
     sizeRow->addWidget(manual);
     sizeRow->addWidget(omoteSize_);
-    sizeRow->addStretch(1);
-    omoteGrid->addLayout(sizeRow, 2, 0, 1, kRecent);
     layout->addWidget(omote);
     showKeepLayout();
 }
