@@ -269,7 +269,11 @@ void OptionControl::paintEvent(QPaintEvent *)
         left = caption.center().x() - textWidth / 2;
     const int top = std::min(
         caption.center().y() + opt.fontMetrics.height() / 2, rect().bottom() - thickness);
-    p.fillRect(QRect(left, top, textWidth, thickness), highlightColor_);
+    QColor line = highlightColor_;
+    // A control that cannot be chosen must not look as if it could.
+    if (!isEnabled())
+        line.setAlphaF(line.alphaF() * 0.35);
+    p.fillRect(QRect(left, top, textWidth, thickness), line);
 }
 
 bool OptionControl::event(QEvent *e)
