@@ -1,5 +1,6 @@
 #include "ui/option_control.h"
 
+#include "core/numeric.h"
 #include "ui/accessible_names.h"
 
 #include <QAccessible>
@@ -159,7 +160,7 @@ QFont OptionControl::captionFont() const
     if (f.pointSizeF() > 0)
         f.setPointSizeF(f.pointSizeF() * parts / 12.0);
     else
-        f.setPixelSize(std::max(1, qRound(f.pixelSize() * parts / 12.0)));
+        f.setPixelSize(std::max(1, core::roundInt(f.pixelSize() * parts / 12.0)));
     return f;
 }
 
