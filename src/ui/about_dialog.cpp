@@ -1,6 +1,7 @@
 #include "ui/about_dialog.h"
 
 #include "core/app_paths.h"
+#include "core/numeric.h"
 #include "ui/browser_link.h"
 #include "ui/window_placement.h"
 
@@ -30,7 +31,7 @@ QPixmap productPicture(int height, qreal devicePixelRatio)
     const QRectF knot(
         whole.center().x() - whole.width() / 6, whole.top(), whole.width() / 3, whole.height());
     svg.setViewBox(knot);
-    const QSize size(qRound(height * knot.width() / knot.height()), height);
+    const QSize size(core::roundInt(height * knot.width() / knot.height()), height);
     QPixmap pixmap(size * devicePixelRatio);
     pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(QColor(253, 252, 246));

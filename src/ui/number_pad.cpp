@@ -54,10 +54,12 @@ NumberPad::NumberPad(int value, QWidget *parent)
     for (int d = 0; d <= 9; ++d) {
         QPushButton *b = addButton(QString::number(d), QStringLiteral("cmdNum_%1").arg(d));
         connect(b, &QPushButton::clicked, this, [this, d] { typeDigit(d); });
-        if (d == 0)
+        if (d == 0) {
             grid->addWidget(b, 4, 0, 1, 3);
-        else
+        } else {
+            b->setFixedWidth(b->minimumWidth());
             grid->addWidget(b, 3 - (d - 1) / 3, (d - 1) % 3);
+        }
     }
     QPushButton *back = addButton(QStringLiteral("←"), QStringLiteral("cmdBS"));
     back->setAccessibleName(QStringLiteral("1文字消す"));
@@ -89,8 +91,13 @@ QPushButton *NumberPad::addButton(const QString &text, const QString &name)
     // clicked last, and no button takes the digits for itself.
     b->setFocusPolicy(Qt::NoFocus);
     b->setAutoDefault(false);
-    const int side = fontMetrics().height() * 5 / 2;
+    // Square keys, large enough for a finger on a touch screen.
+    QFont f = b->font();
+    f.setPointSizeF(f.pointSizeF() * 1.25);
+    b->setFont(f);
+    const int side = QFontMetrics(f).height() * 2;
     b->setMinimumSize(side, side);
+    b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     return b;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/option_control.h"
 
+#include "core/numeric.h"
 #include "ui/accessible_names.h"
 
 #include <QAccessible>
@@ -159,7 +160,7 @@ QFont OptionControl::captionFont() const
     if (f.pointSizeF() > 0)
         f.setPointSizeF(f.pointSizeF() * parts / 12.0);
     else
-        f.setPixelSize(std::max(1, qRound(f.pixelSize() * parts / 12.0)));
+        f.setPixelSize(std::max(1, core::roundInt(f.pixelSize() * parts / 12.0)));
     return f;
 }
 
@@ -269,7 +270,11 @@ void OptionControl::paintEvent(QPaintEvent *)
         left = caption.center().x() - textWidth / 2;
     const int top = std::min(
         caption.center().y() + opt.fontMetrics.height() / 2, rect().bottom() - thickness);
-    p.fillRect(QRect(left, top, textWidth, thickness), highlightColor_);
+    QColor line = highlightColor_;
+    // A control that cannot be chosen must not look as if it could.
+    if (!isEnabled())
+        line.setAlphaF(line.alphaF() * 0.35);
+    p.fillRect(QRect(left, top, textWidth, thickness), line);
 }
 
 bool OptionControl::event(QEvent *e)
