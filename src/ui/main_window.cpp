@@ -4,6 +4,7 @@
 #include "platform/code_page.h"
 #include "platform/shell_folders.h"
 #include "sheet/sheet_document.h"
+#include "ui/accessible_names.h"
 #include "ui/form_parts.h"
 #include "ui/names_panel.h"
 #include "ui/number_field.h"
@@ -95,6 +96,7 @@ MainWindow::MainWindow(sheet::SheetDocument *document, core::SettingsStore *sett
             [this](sheet::SheetDocument::Changes what) { documentChanged(int(what)); });
     showDesign();
     setActivePanel(0);
+    nameControlsForAccessibility(this);
 }
 
 MainWindow::~MainWindow() = default;

@@ -68,8 +68,11 @@ Outcome MainWindowSession::open(core::AppState &)
     splash_.reset();
     // A close request during the loading: the window never shows and the
     // main loop does not start; the exit path still runs.
-    if (!closeRequested_)
+    if (!closeRequested_) {
         window_->show();
+        if (windowShown_)
+            windowShown_(*window_);
+    }
     return Outcome::Continue;
 }
 

@@ -47,6 +47,11 @@ public:
     void close() override;
 
     MainWindow *mainWindow() const { return window_.get(); }
+    // Called once the window is shown, before the main loop runs.
+    void setWindowShownHook(std::function<void(MainWindow &)> hook)
+    {
+        windowShown_ = std::move(hook);
+    }
 
 public slots:
     // Hides the main window, which ends the main loop.
@@ -63,6 +68,7 @@ private:
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<SplashWindow> splash_;
     bool closeRequested_ = false;
+    std::function<void(MainWindow &)> windowShown_;
 };
 
 } // namespace yk::ui
