@@ -18,10 +18,10 @@ struct RenderRun {
 };
 
 inline RenderRun runRender(const QStringList &arguments, const QString &workingFolder = QString(),
-                           int timeoutMs = 60000)
+                           int timeoutMs = 60000,
+                           QProcessEnvironment env = QProcessEnvironment::systemEnvironment())
 {
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     p.setProcessEnvironment(env);
     if (!workingFolder.isEmpty())
