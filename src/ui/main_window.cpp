@@ -4,6 +4,7 @@
 #include "platform/code_page.h"
 #include "platform/shell_folders.h"
 #include "sheet/sheet_document.h"
+#include "ui/about_dialog.h"
 #include "ui/accessible_names.h"
 #include "ui/form_parts.h"
 #include "ui/names_panel.h"
@@ -244,6 +245,12 @@ QWidget *MainWindow::buildCommands(QWidget *parent)
     connect(end, &QPushButton::clicked, this, &MainWindow::hide);
     copiesRow->addWidget(end);
 
+    // F1: the About box, with the version and the maker's page.
+    auto *about = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(about, &QShortcut::activated, this, [this] {
+        if (settings_)
+            showAbout(this, *settings_, document_->messages());
+    });
     auto *quit = new QShortcut(endKeys, this);
     connect(quit, &QShortcut::activated, this, &MainWindow::hide);
     auto *printShortcut = new QShortcut(printKeys, this);
