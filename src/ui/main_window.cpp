@@ -3,6 +3,7 @@
 #include "design/sheet_design.h"
 #include "platform/code_page.h"
 #include "platform/shell_folders.h"
+#include "print/printer_list.h"
 #include "sheet/sheet_document.h"
 #include "ui/about_dialog.h"
 #include "ui/accessible_names.h"
@@ -10,6 +11,7 @@
 #include "ui/names_panel.h"
 #include "ui/number_field.h"
 #include "ui/number_pad.h"
+#include "ui/option_control.h"
 #include "ui/picture_panels.h"
 #include "ui/preview_widget.h"
 #include "ui/sheet_choice_panel.h"
@@ -17,6 +19,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -112,7 +115,38 @@ QWidget *MainWindow::buildColumn(QWidget *parent)
     layout->addWidget(choice_);
     layout->addWidget(buildPanelTabs(column), 1);
     layout->addWidget(buildCommands(column));
+    layout->addWidget(buildHiddenParts(column));
     return column;
+}
+
+// The side inscription's controls and the printer list are never shown: the
+// side inscription is still drawn and printed from the design, and the list
+// still holds the slot the printer comes from.
+QWidget *MainWindow::buildHiddenParts(QWidget *parent)
+{
+    auto *hidden = new QWidget(parent);
+    auto *layout = new QHBoxLayout(hidden);
+    auto *soe = new QWidget(hidden);
+    soe->setObjectName(QStringLiteral("FrameSoe"));
+    auto *soeRow = new QHBoxLayout(soe);
+    soeRow->addWidget(makeButton(soe, QStringLiteral("cmdSoe"), QStringLiteral("選択")));
+    soeRow->addWidget(makeButton(soe, QStringLiteral("cmdSoeNew"), QStringLiteral("新規")));
+    soeRow->addWidget(makeOption(soe, QStringLiteral("ctlDoptSoeSzA"), QStringLiteral("自動")));
+    soeRow->addWidget(makeOption(soe, QStringLiteral("ctlDoptSoeSzM"), QStringLiteral("手動")));
+    soeSize_ = makeNumber(soe, QStringLiteral("lblSoeSz"), QStringLiteral("UpDownSoeSz"),
+                          design::kSizeMin, design::kSizeMax, QStringLiteral("添書の大きさ"));
+    connect(soeSize_, &NumberField::stepped, this, [this](int v) { document_->setSoeSize(v); });
+    soeRow->addWidget(soeSize_);
+    layout->addWidget(soe);
+    layout->addWidget(new QLabel(QStringLiteral("プリンタ"), hidden));
+    printerList_ = new QComboBox(hidden);
+    printerList_->setObjectName(QStringLiteral("cboPrinter"));
+    printerList_->setAccessibleName(QStringLiteral("プリンタ"));
+    connect(printerList_, &QComboBox::activated, this,
+            [this](int index) { document_->selectPrinterEntry(index); });
+    layout->addWidget(printerList_);
+    hidden->hide();
+    return hidden;
 }
 
 QWidget *MainWindow::buildPanelTabs(QWidget *parent)
@@ -300,6 +334,12 @@ void MainWindow::showDesign()
     pictures_->showDesign();
     pictures_->noBackground()->setVisible(document_->data().settings.showNoBackgroundOption == 1);
     copies_->setValue(document_->design().copies);
+    soeSize_->setValue(document_->design().soeSize);
+    const print::PrinterList &printers = document_->printers().list();
+    printerList_->clear();
+    for (const print::PrinterListEntry &entry : printers.entries())
+        printerList_->addItem(entry.text);
+    printerList_->setCurrentIndex(printers.selected());
     showing_ = false;
     checkCodePage();
 }

@@ -13,6 +13,7 @@
 #include <QPointer>
 
 #include <QLineEdit>
+class QComboBox;
 class QPushButton;
 class QStackedWidget;
 class QToolButton;
@@ -66,6 +67,7 @@ private:
     QWidget *buildColumn(QWidget *parent);
     QWidget *buildPanelTabs(QWidget *parent);
     QWidget *buildCommands(QWidget *parent);
+    QWidget *buildHiddenParts(QWidget *parent);
     void documentChanged(int what);
     void checkCodePage();
 
@@ -79,6 +81,8 @@ private:
     QList<QToolButton *> panelTabs_;
     NumberField *copies_ = nullptr;
     QPushButton *cardPrint_ = nullptr;
+    NumberField *soeSize_ = nullptr;
+    QComboBox *printerList_ = nullptr;
     int activePanel_ = 0;
     QPointer<QLineEdit> focusedTextBox_;
     bool showing_ = false;

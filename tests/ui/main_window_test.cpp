@@ -15,6 +15,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -218,6 +219,18 @@ TEST_F(MainWindowTest, ThePreviewRepaintsWhatTheDocumentComposed)
     const double paper = double(page.geometry.pageWidthDots) / page.geometry.pageHeightDots;
     const double shownAspect = double(preview->sheetRect().width()) / preview->sheetRect().height();
     EXPECT_NEAR(shownAspect, paper, 0.02);
+}
+
+// A character the shop's files cannot hold is kept and drawn as typed; the
+// status line says it will not be saved.
+TEST_F(MainWindowTest, ACharacterOutsideTheCodePageIsKeptAndTold)
+{
+    type("txtName_0", QStringLiteral("𠮷田"));
+    EXPECT_EQ(design().names[0], QStringLiteral("𠮷田"));
+    EXPECT_TRUE(window->statusBar()->currentMessage().contains(QStringLiteral("𠮷")));
+    type("txtName_0", QString());
+    find<QLineEdit>("txtName_0")->clear();
+    window->showDesign();
 }
 
 TEST_F(MainWindowTest, PanelTabsShowTheirPanels)
