@@ -66,13 +66,16 @@ void reportOutputFailure(core::Messages &messages, const QString &path, const QS
                   core::applicationTitle(), core::MessageIcon::Error);
 }
 
+// Whether a drawn sheet may go out: not when a part of it failed (the
+// operator was told why). A picture file that could not be read is left out
+// quietly, as the program does.
+bool mayGoOut(const render::LeftOut &leftOut) { return !leftOut.failed; }
+
 int writePage(const RenderOptions &options, const QString &path, const PrinterPage &page,
-              SheetRender &render, StreamMessages &messages)
+              SheetRender &render, core::Messages &messages)
 {
-    const int errorsBefore = messages.errorCount();
     const PageDrawing draw = [&](QPainter &painter) {
-        render.drawPrinterPage(painter, page);
-        return messages.errorCount() == errorsBefore;
+        return mayGoOut(render.drawPrinterPage(painter, page));
     };
     QString error;
     const bool written = options.format == OutFormat::Pdf
@@ -87,13 +90,11 @@ int writePage(const RenderOptions &options, const QString &path, const PrinterPa
 }
 
 int writePreview(const RenderOptions &options, const QString &path, const PrinterPage &page,
-                 SheetRender &render, StreamMessages &messages)
+                 SheetRender &render, core::Messages &messages)
 {
     const QSize size = options.previewSize;
-    const int errorsBefore = messages.errorCount();
     const PageDrawing draw = [&](QPainter &painter) {
-        render.drawPreview(painter, size, page);
-        return messages.errorCount() == errorsBefore;
+        return mayGoOut(render.drawPreview(painter, size, page));
     };
     QString error;
     if (writePngPicture(path, size.width(), size.height(), draw, &error))
@@ -104,7 +105,7 @@ int writePreview(const RenderOptions &options, const QString &path, const Printe
 }
 
 int printPage(platform::PrinterDevice &device, int copies, const PrinterPage &page,
-              SheetRender &render, StreamMessages &messages)
+              SheetRender &render, core::Messages &messages)
 {
     device.setCopies(copies);
     QPainter *painter = device.beginPage();
@@ -113,12 +114,11 @@ int printPage(platform::PrinterDevice &device, int copies, const PrinterPage &pa
                       core::applicationTitle(), core::MessageIcon::Error);
         return kExitFailed;
     }
-    const int errorsBefore = messages.errorCount();
-    render.drawPrinterPage(*painter, page);
+    const bool complete = mayGoOut(render.drawPrinterPage(*painter, page));
     if (device.endDocument())
         // A sheet that went out without a part of it (told already) is not
         // a success for the script that asked for it.
-        return messages.errorCount() == errorsBefore ? kExitOk : kExitFailed;
+        return complete ? kExitOk : kExitFailed;
     messages.tell(QStringLiteral("プリンタ [%1] に印刷を渡せませんでした。").arg(device.name()),
                   core::applicationTitle(), core::MessageIcon::Error);
     return kExitFailed;

@@ -78,7 +78,7 @@ render::SheetLayers SheetRender::layers() const
     return layers;
 }
 
-void SheetRender::drawPrinterPage(QPainter &painter, const PrinterPage &page)
+render::LeftOut SheetRender::drawPrinterPage(QPainter &painter, const PrinterPage &page)
 {
     Surface surface(&painter, page.surfaceSize.width(), page.surfaceSize.height(),
                     pageGeometry(page, true), true);
@@ -86,10 +86,10 @@ void SheetRender::drawPrinterPage(QPainter &painter, const PrinterPage &page)
     sheet.printerMargins = {page.geometry.leftOffsetDots, page.geometry.topOffsetDots,
                             page.metrics.vertRes};
     sheet.rightMarginDots = page.geometry.rightMarginDots;
-    render::composeSheet(surface, sheet);
+    return render::composeSheet(surface, sheet);
 }
 
-void SheetRender::drawPreview(QPainter &painter, QSize size, const PrinterPage &page)
+render::LeftOut SheetRender::drawPreview(QPainter &painter, QSize size, const PrinterPage &page)
 {
     const render::PageGeometry g = pageGeometry(page, false);
     render::BackgroundBuffer buffer;
@@ -98,7 +98,7 @@ void SheetRender::drawPreview(QPainter &painter, QSize size, const PrinterPage &
     Surface surface(&painter, size.width(), size.height(), g, false);
     render::SheetLayers sheet = layers();
     sheet.background = &buffer;
-    render::composeSheet(surface, sheet);
+    return render::composeSheet(surface, sheet);
 }
 
 render::ElementRects SheetRender::elementRects(const PrinterPage &page) const

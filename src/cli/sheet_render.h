@@ -50,11 +50,12 @@ public:
     render::PageGeometry pageGeometry(const PrinterPage &page, bool atPrintOrigin) const;
 
     // The sheet as the print job draws it, on a painter in printer dots from
-    // the printable area's top-left corner.
-    void drawPrinterPage(QPainter &painter, const PrinterPage &page);
+    // the printable area's top-left corner. The result names the parts left
+    // out.
+    render::LeftOut drawPrinterPage(QPainter &painter, const PrinterPage &page);
 
     // The screen surface of the given size with its background layer.
-    void drawPreview(QPainter &painter, QSize size, const PrinterPage &page);
+    render::LeftOut drawPreview(QPainter &painter, QSize size, const PrinterPage &page);
 
     // The rectangle of every element on a surface of the paper's size with
     // s = 1, that is in printer dots from the sheet's top-left corner.
