@@ -139,11 +139,16 @@ FontEngine::~FontEngine()
         FT_Done_FreeType(library_);
 }
 
-FontEngine &FontEngine::forThisThread()
+std::shared_ptr<FontEngine::Configuration> FontEngine::programConfiguration()
 {
     static const auto configuration = std::make_shared<Configuration>(
         core::resourceFolder() + QStringLiteral("/fonts/yuikaza-fonts.conf"));
-    thread_local FontEngine engine(configuration);
+    return configuration;
+}
+
+FontEngine &FontEngine::forThisThread()
+{
+    thread_local FontEngine engine(programConfiguration());
     return engine;
 }
 

@@ -101,6 +101,8 @@ private:
     struct Chain;
 
     explicit FontEngine(std::shared_ptr<Configuration> configuration);
+    // The configuration with the program's alias file, read on first use.
+    static std::shared_ptr<Configuration> programConfiguration();
 
     FontFace *openFace(const QString &file, int index);
     // The face of the chain that carries the character, and its glyph.
