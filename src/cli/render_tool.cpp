@@ -52,14 +52,17 @@ void reportOutputFailure(core::Messages &messages, const QString &path, const QS
                   core::applicationTitle(), core::MessageIcon::Error);
 }
 
+// Whether a drawn sheet may go out: not when a part of it failed (the
+// operator was told why). A picture file that could not be read is left out
+// quietly, as the program does.
+bool mayGoOut(const render::LeftOut &leftOut) { return !leftOut.failed; }
+
 int writePage(const RenderOptions &options, const QString &path,
-              const sheet::SheetDocument &doc, StreamMessages &messages)
+              const sheet::SheetDocument &doc, core::Messages &messages)
 {
     const sheet::PrinterPage &page = doc.page();
-    const int errorsBefore = messages.errorCount();
     const PageDrawing draw = [&](QPainter &painter) {
-        doc.drawPrinterPage(painter);
-        return messages.errorCount() == errorsBefore;
+        return mayGoOut(doc.drawPrinterPage(painter));
     };
     QString error;
     const bool written = options.format == OutFormat::Pdf
@@ -74,16 +77,14 @@ int writePage(const RenderOptions &options, const QString &path,
 }
 
 int writePreview(const RenderOptions &options, const QString &path,
-                 const sheet::SheetDocument &doc, StreamMessages &messages)
+                 const sheet::SheetDocument &doc, core::Messages &messages)
 {
     const QSize size = options.previewSize;
-    const int errorsBefore = messages.errorCount();
     const PageDrawing draw = [&](QPainter &painter) {
         render::BackgroundBuffer background;
         background.build(size.width(), size.height(), doc.backgroundSettings());
         render::PhotoLayer photoLayer(&messages);
-        doc.drawPreview(painter, size, background, photoLayer);
-        return messages.errorCount() == errorsBefore;
+        return mayGoOut(doc.drawPreview(painter, size, background, photoLayer));
     };
     QString error;
     if (writePngPicture(path, size.width(), size.height(), draw, &error))
@@ -94,7 +95,7 @@ int writePreview(const RenderOptions &options, const QString &path,
 }
 
 int printPage(platform::PrinterDevice &device, int copies, const sheet::SheetDocument &doc,
-              StreamMessages &messages)
+              core::Messages &messages)
 {
     device.setCopies(copies);
     QPainter *painter = device.beginPage();
@@ -103,12 +104,11 @@ int printPage(platform::PrinterDevice &device, int copies, const sheet::SheetDoc
                       core::applicationTitle(), core::MessageIcon::Error);
         return kExitFailed;
     }
-    const int errorsBefore = messages.errorCount();
-    doc.drawPrinterPage(*painter);
+    const bool complete = mayGoOut(doc.drawPrinterPage(*painter));
     if (device.endDocument())
         // A sheet that went out without a part of it (told already) is not
         // a success for the script that asked for it.
-        return messages.errorCount() == errorsBefore ? kExitOk : kExitFailed;
+        return complete ? kExitOk : kExitFailed;
     messages.tell(QStringLiteral("プリンタ [%1] に印刷を渡せませんでした。").arg(device.name()),
                   core::applicationTitle(), core::MessageIcon::Error);
     return kExitFailed;

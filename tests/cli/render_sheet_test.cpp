@@ -326,6 +326,32 @@ TEST_F(RenderSheet, PrinterAndPaperFailuresAreToldAndWriteNothing)
     EXPECT_FALSE(QFile::exists(dir_->filePath("no")));
 }
 
+// A part of the sheet that cannot be drawn (a photo whose template would be
+// far too large to work at the printer's resolution, as only a damaged file
+// asks for) is told, and the sheet does not go out: no file, a failure status.
+TEST_F(RenderSheet, APartThatCannotBeDrawnIsToldAndWritesNothing)
+{
+    QByteArray bytes = readWholeFile(kDesigns + "/photo.ptn");
+    // The photo's figures: flags, place, size, the template's place and size,
+    // brightness, the template's aspect and the photo's size under it.
+    const QByteArray photo = "\n3,1300,0,10,0,0,12,0,0,0\r";
+    ASSERT_TRUE(bytes.contains(photo));
+    bytes.replace(photo, "\n3,1300,0,10,0,0,30,0,0,-20\r");
+    const QString design = out("huge-template.ptn");
+    ASSERT_TRUE(yk::test::writeWholeFile(design, bytes));
+
+    const QStringList outputs[] = {{"--out", out("huge.pdf")},
+                                   {"--out", out("huge.png"), "--dpi", "50"}};
+    for (const QStringList &output : outputs) {
+        const auto r =
+            runRender(QStringList{"--data-dir", data_, design, "--printer", kPdfPrinter} + output);
+        EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("イメージが大きすぎて処理できません")))
+            << r.err.toStdString();
+        EXPECT_FALSE(QFile::exists(output[1])) << output[1].toStdString();
+    }
+}
+
 // scripts/test starts a private print server with a cups-pdf queue named in
 // YK_TEST_CUPS_QUEUE; its PDF files arrive in YK_TEST_CUPS_PDF_DIR.
 TEST_F(RenderSheet, PrintsToTheQueueWithTheCopiesAskedFor)
