@@ -12,6 +12,7 @@
 #include "core/settings_store.h"
 #include "design/last_design_file.h"
 #include "platform/host_printer_system.h"
+#include "render/off_paper_elements.h"
 #include "render/surface.h"
 
 #include <QDir>
@@ -189,6 +190,12 @@ int runRenderTool(const QStringList &arguments, QTextStream &out, QTextStream &e
         int(store.number(core::keys::kCustom, core::keys::kPhotoBrightness, 5));
     SheetRender render(dataSet.settings, design, messages, brightnessOffset);
     render.layOut(page, paths.npict());
+    // What was set by hand is drawn as set, but the operator hears of ink
+    // that would miss the paper.
+    const QString offPaper = render::offPaperWarning(render::elementsOffPaper(
+        render.elementRects(page), page.geometry.pageWidthDots, page.geometry.pageHeightDots));
+    if (!offPaper.isEmpty())
+        messages.tell(offPaper, render::offPaperWarningTitle(), core::MessageIcon::Warning);
 
     switch (options.action) {
     case RenderAction::Layout:
