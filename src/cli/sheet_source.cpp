@@ -91,6 +91,7 @@ std::optional<LoadedDesign> loadDesign(const DataSet &data, const QString &path,
     } else {
         loaded.kind = DesignFileKind::Record;
         platform::TextFileReader in(*bytes);
+        design::reportUndecodable(in, path, messages);
         const design::DesignReadResult r = design::readDesign(in, d, context);
         switch (r.status) {
         case design::DesignReadStatus::Complete:
