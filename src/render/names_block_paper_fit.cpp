@@ -59,8 +59,9 @@ std::vector<Group> bottomGroups(const design::SheetDesign &design)
 
 // Lowers the sizes to the largest step at which `fits` holds: at step k of
 // the largest size K, each size is its fitted value × k / K (at least 1), so
-// the sizes keep their proportions. Without any step that fits, the
-// smallest is taken.
+// the sizes keep their proportions. When not even the smallest step fits
+// (the spacing between the items alone is too wide, an item was dragged
+// below the paper), shrinking cannot help: the fitted sizes stay.
 template <typename Fits>
 void shrinkUntil(design::SheetDesign &design, const core::AppSettings &settings,
     const std::vector<SizeField> &fields, Fits fits)
@@ -83,8 +84,13 @@ void shrinkUntil(design::SheetDesign &design, const core::AppSettings &settings,
     int lo = 1;
     int hi = largest - 1; // the fitted sizes themselves did not fit
     setStep(lo);
-    if (!fits())
+    if (!fits()) {
+        for (size_t i = 0; i < fields.size(); ++i)
+            design.*fields[i] = fitted[i];
+        if (withNames)
+            design.furiSize = furiganaSizeFor(design.nameSize, settings);
         return;
+    }
     while (lo < hi) {
         const int mid = lo + (hi - lo + 1) / 2;
         setStep(mid);

@@ -43,7 +43,8 @@ bool namesBlockOnPaper(const NamesBlockBoxes &boxes, const PageGeometry &page);
 // paper; then a block that reaches beyond either side of the paper is made,
 // all its sizes in proportion, just narrow enough to stand on it. The
 // furigana keeps its share of the names size. Sizes go no lower than 1
-// point; an item dragged above the top of the paper is not shrunk for that.
+// point; where no size would do (an item dragged off the paper, spacing
+// wider than the paper) the sizes stay as fitted.
 void keepNamesBlockOnPaper(
     design::SheetDesign &design, const core::AppSettings &settings, const PageGeometry &page);
 

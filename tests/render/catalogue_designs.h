@@ -39,10 +39,11 @@ inline std::vector<std::pair<int, catalog::PaperDef>> factoryPapers()
 }
 
 // The settings of a shop that moved the vertical positions (both stored as
-// 40..60) and chose centred or top-aligned items.
-inline core::AppSettings settingsAt(int storedPosition, bool centred)
+// 40..60) and chose centred or top-aligned items, from the program's own
+// defaults or from the given ones.
+inline core::AppSettings settingsAt(
+    int storedPosition, bool centred, core::AppSettings s = core::AppSettings {})
 {
-    core::AppSettings s;
     s.omoteVerticalPos = storedPosition;
     s.namesVerticalPos = storedPosition;
     s.namesCentred = centred;
