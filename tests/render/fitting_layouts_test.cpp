@@ -1,8 +1,11 @@
-// Designs whose names block lay on the paper before the block was kept on
-// the paper by force: their sizes and places are held here as they were
-// then, one line per design, and must not move by a dot.
+// Designs over the factory papers whose names block lay on the paper before
+// the block was kept on the paper by force, with the program's own settings
+// and with the built-in NOSHI.INI: their sizes and places are held here as
+// they were then, one line per design, and must not move by a dot.
 
 #include "catalogue_designs.h"
+#include "core/default_data_files.h"
+#include "core/settings_file.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -47,22 +50,13 @@ struct Row {
     int position = 50;
     bool centred = true;
     bool automatic = true;
+    bool shop = false; // with the built-in NOSHI.INI, else the program's own settings
 };
-
-QString keyOf(const Row &r)
-{
-    return QStringLiteral("%1 %2 %3 %4 %5")
-        .arg(r.slot)
-        .arg(QString::fromLatin1(test::textsName(r.texts)))
-        .arg(r.position)
-        .arg(r.centred ? QStringLiteral("centred") : QStringLiteral("top"))
-        .arg(r.automatic ? QStringLiteral("auto") : QStringLiteral("manual"));
-}
 
 std::optional<Row> rowOf(const QString &key)
 {
     const QStringList f = key.split(u' ');
-    if (f.size() != 5)
+    if (f.size() != 5 && !(f.size() == 6 && f[5] == u"shop"))
         return std::nullopt;
     Row r;
     r.slot = f[0].toInt();
@@ -77,6 +71,7 @@ std::optional<Row> rowOf(const QString &key)
     r.position = f[2].toInt();
     r.centred = f[3] == u"centred";
     r.automatic = f[4] == u"auto";
+    r.shop = f.size() == 6;
     return r;
 }
 
@@ -88,6 +83,9 @@ TEST(FittingLayouts, StayAsTheyWere)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << kTable.toStdString();
     QTextStream in(&file);
     const auto papers = test::factoryPapers();
+    const std::optional<core::AppSettings> shop
+        = core::parseSettingsFile(core::defaultFileContent(core::settingsFileName()));
+    ASSERT_TRUE(shop);
     int rows = 0;
     while (!in.atEnd()) {
         const QString line = in.readLine();
@@ -101,7 +99,8 @@ TEST(FittingLayouts, StayAsTheyWere)
             papers.begin(), papers.end(), [&](const auto &p) { return p.first == row->slot; });
         ASSERT_NE(paper, papers.end()) << line.toStdString();
 
-        const core::AppSettings settings = test::settingsAt(row->position, row->centred);
+        const core::AppSettings settings = test::settingsAt(
+            row->position, row->centred, row->shop ? *shop : core::AppSettings {});
         const PageGeometry page = test::pageFor(paper->second);
         design::SheetDesign d
             = test::catalogueDesign(paper->second, row->texts, row->automatic, settings);
@@ -109,5 +108,5 @@ TEST(FittingLayouts, StayAsTheyWere)
         EXPECT_EQ(layoutNumbers(d, names), line.mid(colon + 2)) << line.left(colon).toStdString();
         ++rows;
     }
-    EXPECT_GT(rows, 500);
+    EXPECT_GT(rows, 2000);
 }
