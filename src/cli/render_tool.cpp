@@ -12,6 +12,7 @@
 #include "platform/host_printer_system.h"
 #include "sheet/design_files.h"
 #include "sheet/sheet_document.h"
+#include "render/off_paper_elements.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -178,6 +179,15 @@ int runRenderTool(const QStringList &arguments, QTextStream &out, QTextStream &e
         return kExitFailed;
     doc.layOutAll();
     platform::PrinterDevice &device = *doc.printers().printer();
+    // What was set by hand is drawn as set, but the operator hears of ink
+    // that would miss the paper.
+    const sheet::PrinterPage &page = doc.page();
+    const QString offPaper = render::offPaperWarning(render::elementsOffPaper(
+        doc.elementRectsFor(QSize(page.geometry.pageWidthDots, page.geometry.pageHeightDots),
+                            false),
+        page.geometry.pageWidthDots, page.geometry.pageHeightDots));
+    if (!offPaper.isEmpty())
+        messages.tell(offPaper, render::offPaperWarningTitle(), core::MessageIcon::Warning);
 
     switch (options.action) {
     case RenderAction::Layout:

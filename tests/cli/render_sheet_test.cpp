@@ -5,6 +5,7 @@
 // dpi) prints them, with the shop's built-in settings: its slot 0 always
 // takes a standard sheet, so the smaller papers lie on a larger one.
 
+#include "platform/code_page.h"
 #include "render_run.h"
 #include "support/pdf_file.h"
 
@@ -302,6 +303,29 @@ TEST_F(RenderSheet, LayoutOfSmallPapersOnALargerSheet)
     EXPECT_EQ(names["addressColumns"].toInt(), 2);
     EXPECT_GT(m["elements"]["Title"]["width"].toInt(), 0);
     EXPECT_GT(m["elements"]["Company"]["width"].toInt(), 0);
+}
+
+TEST_F(RenderSheet, ManualSizesOffThePaperAreDrawnAsSetWithAWarning)
+{
+    // The 短冊 design with manual sizes and a long address at 40 points.
+    QStringList lines = yk::platform::fromSjis(readWholeFile(kDesigns + "/tanzaku.def"))
+                            .split(QStringLiteral("\r\n"));
+    lines[8] = QStringLiteral(" 0 ");
+    lines[16] = QStringLiteral("東京都千代田区丸の内一丁目一番一号");
+    lines[17] = QStringLiteral("40");
+    const QString design = out("manual.def");
+    {
+        QFile f(design);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(yk::platform::toSjis(lines.join(QStringLiteral("\r\n"))));
+    }
+    const QString pdf = out("manual.pdf");
+    const auto r = runRender({"--data-dir", data_, design, "--printer", kPdfPrinter, "--out", pdf});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_TRUE(r.err.contains(QStringLiteral("用紙からはみ出している項目があります。")))
+        << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("住所"))) << r.err.toStdString();
 }
 
 TEST_F(RenderSheet, PrinterAndPaperFailuresAreToldAndWriteNothing)
