@@ -72,7 +72,7 @@ end_process() {
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
-  kill -KILL "$pid" 2>/dev/null
+  if kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid"; fi
   wait "$pid" 2>/dev/null
 }
 stop() {
@@ -256,11 +256,13 @@ read -r _ x y window < <(grep '^ready ' "$probe" | tail -n1)
 
 # A window manager would focus the window on the click; there is none here,
 # so the window is given the focus first if the click alone does not.
-xdotool mousemove --sync "$x" "$y" click 1
+# (No --sync on the move: xdotool would wait for a motion that never comes
+# when the pointer is there already.)
+xdotool mousemove "$x" "$y" click 1
 got_focus() { grep -q '^focus-in' "$probe"; }
 if ! poll 2 got_focus; then
   xdotool windowfocus --sync "$window" 2>/dev/null
-  xdotool mousemove --sync "$x" "$y" click 1
+  xdotool mousemove "$x" "$y" click 1
 fi
 wait_for 5 "$widget did not take the focus on a click" got_focus
 
