@@ -241,7 +241,12 @@ ScanOutcome Scanner::scan(const ScanRequest &request,
                           const std::function<void(int)> &progress)
 {
     std::lock_guard session(sessionMutex());
-    cancelled_ = false;
+    // A cancel that came before the scanner was even open counts; after the
+    // scan the object is ready for the next one.
+    struct Rearm {
+        std::atomic<bool> &cancelled;
+        ~Rearm() { cancelled = false; }
+    } rearm{cancelled_};
     ScanOutcome outcome;
     auto failed = [&outcome](SANE_Status s) {
         outcome.status = s == SANE_STATUS_CANCELLED ? ScanOutcome::Status::Cancelled
@@ -311,12 +316,14 @@ ScanOutcome Scanner::scan(const ScanRequest &request,
             SANE_Int got = 0;
             const SANE_Status s = sane_read(h, reinterpret_cast<SANE_Byte *>(buffer.data()),
                                             SANE_Int(buffer.size()), &got);
+            // A scanner stopped by sane_cancel may end the frame as if it
+            // were complete.
+            if (cancelled_)
+                return failed(SANE_STATUS_CANCELLED);
             if (s == SANE_STATUS_EOF)
                 break;
             if (s != SANE_STATUS_GOOD)
                 return failed(s);
-            if (cancelled_)
-                return failed(SANE_STATUS_CANCELLED);
             frame.data.append(buffer.constData(), got);
             if (progress) {
                 const int done = int(frames.size());

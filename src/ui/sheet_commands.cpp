@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabWidget>
@@ -70,9 +71,6 @@ public:
         new SheetDrag(dragView_, document, this);
 
         if (auto *b = button("cmdDel")) {
-            // Clicking it leaves the text box its selection (a button that
-            // took the focus would clear it).
-            b->setFocusPolicy(Qt::TabFocus);
             b->setToolTip(QStringLiteral("%1 (%2)").arg(
                 b->toolTip(),
                 QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText)));
@@ -96,8 +94,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         auto *box = qobject_cast<QLineEdit *>(watched);
-        if (!box || (event->type() != QEvent::ShortcutOverride
-                     && event->type() != QEvent::KeyPress))
+        if (!box)
+            return false;
+        // A text box loses its selection with the focus, to the button that
+        // deletes it among others: it is kept here for "文字消去".
+        if (event->type() == QEvent::FocusOut) {
+            selection_ = {box, box->selectionStart(), int(box->selectedText().size())};
+            return false;
+        }
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
             return false;
         auto *key = static_cast<QKeyEvent *>(event);
         if (!key->matches(QKeySequence::Undo) || box->isUndoAvailable()
@@ -130,6 +135,11 @@ private:
     void clearTexts()
     {
         QLineEdit *box = window_.focusedTextBox();
+        if (box && !box->hasSelectedText() && !box->hasFocus() && selection_.box == box
+            && selection_.length > 0
+            && selection_.start + selection_.length <= box->text().size())
+            box->setSelection(selection_.start, selection_.length);
+        selection_ = {};
         if (box && box->hasSelectedText()) {
             // Only the selection goes; the caret stays where it began.
             box->del();
@@ -170,6 +180,12 @@ private:
     core::SettingsStore *settings_;
     PreviewDragView dragView_;
     sheet::TextClearing clearing_;
+    // The selection a text box had when it last lost the focus.
+    struct Selection {
+        QPointer<QLineEdit> box;
+        int start = -1;
+        int length = 0;
+    } selection_;
 };
 
 } // namespace
