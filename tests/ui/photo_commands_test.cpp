@@ -9,6 +9,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -36,7 +37,10 @@ protected:
                 dialog->reject();
                 return;
             }
-            dialog->selectFile(path);
+            // Typed into the file name box, as the operator would.
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(path);
             QMetaObject::invokeMethod(dialog, "accept");
         });
         click("cmdPicFile");
