@@ -50,14 +50,14 @@ void addProgramSteps(core::MainWindowSteps &steps, SheetDocument &doc)
                 data.paths.file(catalog::RecentInscriptions::kFileName), &error))
             tellWriteFailed(doc.messages(), catalog::RecentInscriptions::kFileName, error);
         error.clear();
-        if (!design::saveLastDesign(
-                data.paths.file(QStringLiteral("NOSHI.DEF")), doc.design(), &error))
+        if (!design::saveLastDesign(data.paths.file(QStringLiteral("NOSHI.DEF")), doc.design(),
+                                    &error))
             tellWriteFailed(doc.messages(), QStringLiteral("NOSHI.DEF"), error);
     });
 }
 
 void addAutomaticBackupStep(core::MainWindowSteps &steps, SheetDocument &doc,
-    std::function<backup::AutomaticBackupEnvironment()> environment)
+                            std::function<backup::AutomaticBackupEnvironment()> environment)
 {
     steps.finishLoading.push_back([&doc, environment = std::move(environment)] {
         const ShopData &data = doc.data();
