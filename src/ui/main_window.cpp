@@ -11,6 +11,7 @@
 #include "ui/form_parts.h"
 #include "ui/names_panel.h"
 #include "ui/number_field.h"
+#include "ui/number_binding.h"
 #include "ui/number_pad.h"
 #include "ui/option_control.h"
 #include "ui/pattern_commands.h"
@@ -214,15 +215,8 @@ QWidget *MainWindow::buildCommands(QWidget *parent)
     copies_ = makeNumber(box, QStringLiteral("lblCnt"), QStringLiteral("UpDown6"),
                          design::kCopiesMin, design::kCopiesMax,
                          QStringLiteral("同一内容で印刷する枚数"));
-    connect(copies_, &NumberField::stepped, this, [this](int v) { document_->setCopies(v); });
     // A typed count is held to 1..99.
-    connect(copies_, &NumberField::labelClicked, this, [this] {
-        if (!settings_)
-            return;
-        const int v = askNumber(this, copies_->value(), *settings_);
-        if (v != copies_->value())
-            document_->setCopies(v);
-    });
+    bindNumber(copies_, settings_, [this](int v) { document_->setCopies(v); });
     copiesRow->addWidget(makeCaption(box, QStringLiteral("印刷")));
     copiesRow->addWidget(makeCaption(box, QStringLiteral("枚数"), copies_->label()));
     copiesRow->addWidget(copies_);
