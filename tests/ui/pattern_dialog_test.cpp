@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -102,7 +103,10 @@ void chooseFile(const QString &path)
     test::onNextModal([path](QWidget *m) {
         auto *chooser = qobject_cast<QFileDialog *>(m);
         ASSERT_NE(chooser, nullptr);
-        chooser->selectFile(path);
+        // Typed whole into the name box, which needs no folder listing.
+        auto *name = chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(path);
         static_cast<QDialog *>(chooser)->accept(); // as its "Open" button does
     });
 }
