@@ -18,11 +18,14 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -213,6 +216,15 @@ TEST(PatternDialog, ExportThenImportIntoAnEmptyDataFolderGivesTheSameDesign)
     }
     EXPECT_EQ(received, sent);
     EXPECT_TRUE(to.shop.messages.shown.empty());
+
+    // The command-line renderer reads the carried file as the sending window had it.
+    QProcess render;
+    render.start(QStringLiteral(YK_RENDER_PROGRAM),
+        {"--data-dir", to.shop.paths.dataFolder(), path, "--dump-design"});
+    ASSERT_TRUE(render.waitForFinished(30000));
+    ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
+    const QJsonObject dump = QJsonDocument::fromJson(render.readAllStandardOutput()).object();
+    EXPECT_EQ(dump["design"].toObject(), cli::designJson(from.design()));
 }
 
 TEST(PatternDialog, AFileThatIsNoPatternFileIsRefusedAndChangesNothing)
