@@ -14,6 +14,7 @@
 #include "ui/number_binding.h"
 #include "ui/number_pad.h"
 #include "ui/option_control.h"
+#include "ui/pattern_commands.h"
 #include "ui/picture_panels.h"
 #include "ui/preview_widget.h"
 #include "ui/sheet_choice_panel.h"
@@ -101,6 +102,7 @@ MainWindow::MainWindow(sheet::SheetDocument *document, core::SettingsStore *sett
     connect(document_, &sheet::SheetDocument::changed, this,
             [this](sheet::SheetDocument::Changes what) { documentChanged(int(what)); });
     showDesign();
+    wirePatternCommands(*this, *document_, settings_);
     setActivePanel(0);
     nameControlsForAccessibility(this);
 }
