@@ -7,6 +7,7 @@
 #include "sheet/sheet_document.h"
 #include "ui/about_dialog.h"
 #include "ui/accessible_names.h"
+#include "ui/catalog_commands.h"
 #include "ui/form_parts.h"
 #include "ui/names_panel.h"
 #include "ui/number_field.h"
@@ -99,6 +100,7 @@ MainWindow::MainWindow(sheet::SheetDocument *document, core::SettingsStore *sett
     connect(document_, &sheet::SheetDocument::changed, this,
             [this](sheet::SheetDocument::Changes what) { documentChanged(int(what)); });
     showDesign();
+    wireCatalogCommands(*this, *document_, settings_);
     setActivePanel(0);
     nameControlsForAccessibility(this);
 }
