@@ -1,7 +1,9 @@
 #include "ui/catalog_commands.h"
 
+#include "settings/settings_file.h"
 #include "sheet/sheet_document.h"
 #include "ui/external_character_input.h"
+#include "ui/font_dialog.h"
 #include "ui/inscription_entry_dialog.h"
 #include "ui/inscription_list_dialog.h"
 #include "ui/main_window.h"
@@ -85,6 +87,30 @@ void insertFromDictionary(MainWindow &window, sheet::SheetDocument &doc,
     box->insert(phrase);
 }
 
+void chooseTextFonts(MainWindow &window, sheet::SheetDocument &doc,
+                     core::SettingsStore *settings)
+{
+    sheet::ShopData &data = doc.data();
+    auto saveSettings = [&doc] {
+        sheet::ShopData &d = doc.data();
+        core::saveSettings(d.paths.file(core::settingsFileName()), d.settings,
+                           sheet::designInks(doc.design()), doc.messages());
+    };
+    TextStyles styles = doc.design().styles;
+    if (chooseFonts(&window, styles, data.settings, saveSettings, settings))
+        doc.editDesign().styles = styles;
+    // Confirmed or not (the inks may have changed), the texts are laid out
+    // and drawn again.
+    doc.fitOmoteSize();
+    doc.fitFreeTexts();
+    doc.updateInscriptionRects();
+    doc.relayoutNames();
+    doc.updateFreeTextRects();
+    doc.updateFree2Rects();
+    doc.updatePhotoRects();
+    doc.repaint();
+}
+
 void wireCatalogCommands(MainWindow &window, sheet::SheetDocument &doc,
                          core::SettingsStore *settings)
 {
@@ -96,6 +122,10 @@ void wireCatalogCommands(MainWindow &window, sheet::SheetDocument &doc,
     if (auto *dic = window.findChild<QPushButton *>(QStringLiteral("cmdDic")))
         QObject::connect(dic, &QPushButton::clicked, &window, [&window, &doc, settings] {
             insertFromDictionary(window, doc, settings);
+        });
+    if (auto *font = window.findChild<QPushButton *>(QStringLiteral("cmdFont")))
+        QObject::connect(font, &QPushButton::clicked, &window, [&window, &doc, settings] {
+            chooseTextFonts(window, doc, settings);
         });
     auto *keeper = new SelectionKeeper(&window);
     for (QLineEdit *box : window.textBoxes()) {

@@ -31,4 +31,8 @@ void selectOmote(MainWindow &window, sheet::SheetDocument &document,
 void insertFromDictionary(MainWindow &window, sheet::SheetDocument &document,
                           core::SettingsStore *settings);
 
+// "文字書体": the font dialog, then every text laid out and drawn again.
+void chooseTextFonts(MainWindow &window, sheet::SheetDocument &document,
+                     core::SettingsStore *settings);
+
 } // namespace yk::ui

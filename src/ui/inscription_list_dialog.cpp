@@ -62,9 +62,9 @@ InscriptionListDialog::InscriptionListDialog(catalog::InscriptionLists &lists,
     }
     // Room for ten inscriptions of a line or five sentences of four lines
     // in each column, whichever list is shown.
-    const int line = fontMetrics().lineSpacing();
-    pageArea_->setMinimumSize(2 * fontMetrics().horizontalAdvance(QString(14, QChar(0x6F22))),
-                              5 * (4 * line + 14));
+    const QFontMetrics cell(cells_[0]->font());
+    pageArea_->setMinimumSize(2 * cell.horizontalAdvance(QString(14, QChar(0x6F22))),
+                              5 * (4 * cell.lineSpacing() + 16) + 4 * grid->spacing());
 
     previous_ = makeButton(this, QStringLiteral("cmdRev"), QStringLiteral("前ページ"));
     next_ = makeButton(this, QStringLiteral("cmdNext"), QStringLiteral("次ページ"));
