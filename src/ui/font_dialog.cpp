@@ -52,6 +52,7 @@ FontDialog::FontDialog(const TextStyles &styles, core::AppSettings &settings,
         auto *face = new QComboBox(this);
         face->setObjectName(QStringLiteral("cmbFont_%1").arg(i));
         face->addItems(faces);
+        face->setMinimumWidth(fontMetrics().horizontalAdvance(QString(12, QChar(0x6F22))));
         face->setCurrentIndex(faces.indexOf(styles[size_t(i)].fontName.mid(1)));
         face->setAccessibleName(label->text() + QStringLiteral("の書体"));
         label->setBuddy(face);

@@ -35,13 +35,15 @@ InscriptionEntryDialog::InscriptionEntryDialog(catalog::InscriptionLists &lists,
     box_->setTabChangesFocus(true);
     QString shown = text;
     box_->setPlainText(shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    // An inscription takes a line or two, a sentence four or five.
-    const int lines = sentence ? 5 : 2;
-    box_->setMinimumSize(box_->fontMetrics().horizontalAdvance(QString(16, QChar(0x6F22))),
-                         box_->fontMetrics().lineSpacing() * lines + 12);
     QFont big = box_->font();
     big.setPointSizeF(big.pointSizeF() * 1.3);
     box_->setFont(big);
+    // An inscription takes a line or two, a sentence four or five.
+    const QFontMetrics metrics(big);
+    const int lines = sentence ? 5 : 2;
+    box_->setMinimumWidth(metrics.horizontalAdvance(QString(18, QChar(0x6F22))));
+    box_->setFixedHeight(metrics.lineSpacing() * lines + 2 * box_->frameWidth()
+                         + 2 * int(box_->document()->documentMargin()));
     keepExternalCharacters(box_);
     box_->installEventFilter(this);
 
