@@ -46,7 +46,7 @@ void GlyphCell::paintEvent(QPaintEvent *)
     if (text_.isEmpty())
         return;
 
-    platform::FontEngine &engine = platform::FontEngine::shared();
+    platform::FontEngine &engine = platform::FontEngine::forThisThread();
     const platform::FontEngine::Typeface typeface = engine.typeface(face_);
     const platform::TextRun &run = engine.run(typeface, text_, false);
     if (run.chars.isEmpty() || !run.chars[0].face)

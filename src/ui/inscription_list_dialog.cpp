@@ -62,9 +62,9 @@ InscriptionListDialog::InscriptionListDialog(catalog::InscriptionLists &lists,
     }
     // Room for ten inscriptions of a line or five sentences of four lines
     // in each column, whichever list is shown.
-    const QFontMetrics cell(cells_[0]->font());
+    const QFontMetrics cell(font());
     pageArea_->setMinimumSize(2 * cell.horizontalAdvance(QString(14, QChar(0x6F22))),
-                              5 * (4 * cell.lineSpacing() + 16) + 4 * grid->spacing());
+                              5 * (4 * cell.lineSpacing() + 10) + 4 * grid->spacing());
 
     previous_ = makeButton(this, QStringLiteral("cmdRev"), QStringLiteral("前ページ"));
     next_ = makeButton(this, QStringLiteral("cmdNext"), QStringLiteral("次ページ"));
@@ -139,6 +139,7 @@ void InscriptionListDialog::layOutCells()
     for (int i = 0; i < kMaxCells; ++i) {
         SlotCell *cell = cells_[i];
         cell->setVisible(i < size);
+        cell->setLarge(kind_ == InscriptionKind::Inscription);
         cell->setAlignment(Qt::AlignLeft | (kind_ == InscriptionKind::Inscription
                                                 ? Qt::AlignVCenter
                                                 : Qt::AlignTop));

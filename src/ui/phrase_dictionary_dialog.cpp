@@ -60,6 +60,7 @@ PhraseDictionaryDialog::PhraseDictionaryDialog(catalog::PhraseList &phrases, con
         auto *cell = new SlotCell(phrasePage_);
         cell->setObjectName(QStringLiteral("lblTango_%1").arg(i));
         cell->setMinimumWidth(cellWidth);
+        cell->setLarge(true);
         connect(cell, &SlotCell::clicked, this, [this, i] { selectPhrase(i); });
         connect(cell, &SlotCell::doubleClicked, this, &PhraseDictionaryDialog::choose);
         phraseGrid->addWidget(cell, i % 10, i / 10);

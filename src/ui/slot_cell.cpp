@@ -12,12 +12,15 @@ SlotCell::SlotCell(QWidget *parent) : QLabel(parent)
     setMargin(3);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    // The texts are what the operator reads here; a little larger than the
-    // interface's.
-    QFont f = font();
-    f.setPointSizeF(f.pointSizeF() * 1.2);
-    setFont(f);
     setSelected(false);
+}
+
+void SlotCell::setLarge(bool on)
+{
+    QFont f = parentWidget() ? parentWidget()->font() : QFont();
+    if (on)
+        f.setPointSizeF(f.pointSizeF() * 1.2);
+    setFont(f);
 }
 
 void SlotCell::setSelected(bool on)

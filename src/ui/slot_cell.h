@@ -13,6 +13,9 @@ class SlotCell : public QLabel {
 public:
     explicit SlotCell(QWidget *parent = nullptr);
 
+    // The texts are what the operator reads: short ones a little larger
+    // than the interface's text.
+    void setLarge(bool on);
     void setSelected(bool on);
     bool isSelected() const { return selected_; }
     // The slot's text; several lines stay lines.

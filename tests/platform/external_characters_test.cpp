@@ -124,7 +124,7 @@ TEST(ExternalCharacterFont, TypedCharactersBecomeTheirCodesAndAreDrawnWithItsGly
     // Without a font in use nothing is replaced, and the Private Use
     // character is drawn by no face.
     useExternalCharacterFont({});
-    FontEngine &engine = FontEngine::shared();
+    FontEngine &engine = FontEngine::forThisThread();
     const FontEngine::Typeface mincho = engine.typeface(QStringLiteral("ＭＳ 明朝"));
     EXPECT_EQ(withExternalCharacters(QString::fromUcs4(U"𠮷田")), QString::fromUcs4(U"𠮷田"));
     EXPECT_TRUE(engine.run(mincho, pua, true).glyphs.isEmpty());
