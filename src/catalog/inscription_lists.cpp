@@ -53,8 +53,8 @@ void InscriptionLists::load(const QString &dataFolder)
 bool InscriptionLists::save(const QString &dataFolder, QString *failedFile, QString *error)
 {
     const QDir folder(dataFolder);
-    for (auto [name, list] : {std::pair{kInscriptionFile, &inscriptions_},
-                              std::pair{kSentenceFile, &sentences_}}) {
+    for (auto [name, list] :
+        {std::pair {kInscriptionFile, &inscriptions_}, std::pair {kSentenceFile, &sentences_}}) {
         if (!writeList(folder.filePath(name), *list, error)) {
             if (failedFile)
                 *failedFile = name;

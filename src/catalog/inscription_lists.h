@@ -39,15 +39,14 @@ public:
     // Recounts both lists and writes both files, each atomically. False with
     // the name of the file that failed (and why) when one could not be
     // written; its old file stays whole.
-    bool save(const QString &dataFolder, QString *failedFile = nullptr,
-              QString *error = nullptr);
+    bool save(const QString &dataFolder, QString *failedFile = nullptr, QString *error = nullptr);
 
     // True once load() ran (yuikaza-render never reads the lists).
     bool loaded() const { return loaded_; }
 
 private:
-    SlotList inscriptions_{1000, 20};
-    SlotList sentences_{100, 10};
+    SlotList inscriptions_ {1000, 20};
+    SlotList sentences_ {100, 10};
     bool loaded_ = false;
 };
 

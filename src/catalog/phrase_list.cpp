@@ -20,8 +20,8 @@ void PhraseList::load(const QString &path, core::Messages &messages)
     std::optional<platform::TextFileReader> file = platform::TextFileReader::open(path);
     if (!file)
         return;
-    const QString damaged =
-        QStringLiteral("固定語句辞書データファイル [%1] が壊れています。").arg(kFileName);
+    const QString damaged
+        = QStringLiteral("固定語句辞書データファイル [%1] が壊れています。").arg(kFileName);
     if (file->readLine().value_or(QString()) != kHeader) {
         tellDamaged(messages, damaged);
         return;

@@ -20,7 +20,10 @@ public:
     static constexpr int kPageSize = 20;
     static inline const QString kFileName = QStringLiteral("CSTR.DIC");
 
-    PhraseList() : SlotList(kPhrases, kPageSize) {}
+    PhraseList()
+        : SlotList(kPhrases, kPageSize)
+    {
+    }
 
     // Reads the file. Missing: nothing changes, no message. A wrong first
     // line (or a count that is no number) is told as a damaged file and the

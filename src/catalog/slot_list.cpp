@@ -4,12 +4,16 @@
 
 namespace yk::catalog {
 
-SlotList::SlotList(int capacity, int pageSize) : pageSize_(pageSize)
+SlotList::SlotList(int capacity, int pageSize)
+    : pageSize_(pageSize)
 {
     slots_.resize(capacity);
 }
 
-void SlotList::setCount(int count) { count_ = std::clamp(count, 0, capacity()); }
+void SlotList::setCount(int count)
+{
+    count_ = std::clamp(count, 0, capacity());
+}
 
 void SlotList::roundUpCount()
 {

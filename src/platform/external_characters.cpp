@@ -26,7 +26,7 @@ ExternalCharacterFont &fontInUse()
     return font;
 }
 
-std::atomic<uint64_t> generation{1};
+std::atomic<uint64_t> generation {1};
 
 // "u20BB7", "uni9089", "u9089_uE0103": the text a glyph name stands for, ""
 // when the name tells none (or names a Private Use character itself).
@@ -38,7 +38,8 @@ QString textOfGlyphName(const QString &name)
     QList<char32_t> codes;
     for (const QString &part : base.split(u'_')) {
         bool ok = false;
-        if (part.startsWith(QLatin1String("uni")) && part.size() >= 7 && (part.size() - 3) % 4 == 0) {
+        if (part.startsWith(QLatin1String("uni")) && part.size() >= 7
+            && (part.size() - 3) % 4 == 0) {
             for (int i = 3; i < part.size(); i += 4) {
                 codes << char32_t(part.mid(i, 4).toUInt(&ok, 16));
                 if (!ok)
@@ -117,10 +118,13 @@ ExternalCharacterFont externalCharacterFont()
 QString registeredExternalFontFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-           + QStringLiteral("/fonts/yuikaza");
+        + QStringLiteral("/fonts/yuikaza");
 }
 
-uint64_t externalCharacterGeneration() { return generation.load(); }
+uint64_t externalCharacterGeneration()
+{
+    return generation.load();
+}
 
 QString withExternalCharacters(const QString &text)
 {
@@ -137,13 +141,13 @@ QString withExternalCharacters(const QString &text)
         int selectorLen = 0;
         if (next < text.size()) {
             const char32_t s = text.at(next).isHighSurrogate() && next + 1 < text.size()
-                                   ? QChar::surrogateToUcs4(text.at(next), text.at(next + 1))
-                                   : text.at(next).unicode();
+                ? QChar::surrogateToUcs4(text.at(next), text.at(next + 1))
+                : text.at(next).unicode();
             if ((s >= 0xFE00 && s <= 0xFE0F) || (s >= 0xE0100 && s <= 0xE01EF))
                 selectorLen = s > 0xFFFF ? 2 : 1;
         }
-        auto found = selectorLen ? codes.constFind(text.mid(pos, len + selectorLen))
-                                 : codes.constEnd();
+        auto found
+            = selectorLen ? codes.constFind(text.mid(pos, len + selectorLen)) : codes.constEnd();
         if (found != codes.constEnd()) {
             out += QString::fromUcs4(&*found, 1);
             pos = next + selectorLen;

@@ -18,7 +18,7 @@
 namespace yk::platform {
 
 struct ExternalCharacterFont {
-    QString file;   // empty: no external characters
+    QString file; // empty: no external characters
     QString family; // the face's family name
     // Private Use code -> the text the glyph stands for, and back; only for
     // glyphs whose name tells it.
@@ -47,7 +47,10 @@ uint64_t externalCharacterGeneration();
 QString registeredExternalFontFolder();
 
 // True for the Private Use Area of the Basic Multilingual Plane.
-inline bool isPrivateUse(char32_t ch) { return ch >= 0xE000 && ch <= 0xF8FF; }
+inline bool isPrivateUse(char32_t ch)
+{
+    return ch >= 0xE000 && ch <= 0xF8FF;
+}
 
 // The text with every character (or character with variation selector) that
 // the font in use has a glyph for replaced by its Private Use code.

@@ -75,8 +75,7 @@ std::vector<Installed> installedJapaneseFaces(FcConfig *config)
     FcLangSet *ja = FcLangSetCreate();
     FcLangSetAdd(ja, reinterpret_cast<const FcChar8 *>("ja"));
     FcPatternAddLangSet(pattern, FC_LANG, ja);
-    FcObjectSet *objects =
-        FcObjectSetBuild(FC_FAMILY, FC_FAMILYLANG, FC_FILE, FC_INDEX, nullptr);
+    FcObjectSet *objects = FcObjectSetBuild(FC_FAMILY, FC_FAMILYLANG, FC_FILE, FC_INDEX, nullptr);
     FcFontSet *set = FcFontList(config, pattern, objects);
     for (int i = 0; set && i < set->nfont; ++i) {
         FcPattern *font = set->fonts[i];
@@ -110,9 +109,10 @@ std::vector<Installed> installedJapaneseFaces(FcConfig *config)
 
 bool neverOffered(const QString &name)
 {
-    return name.startsWith(u'@') || name.compare(QLatin1String("FixedSys"), Qt::CaseInsensitive) == 0
-           || name.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0
-           || name.compare(QLatin1String("Terminal"), Qt::CaseInsensitive) == 0;
+    return name.startsWith(u'@')
+        || name.compare(QLatin1String("FixedSys"), Qt::CaseInsensitive) == 0
+        || name.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0
+        || name.compare(QLatin1String("Terminal"), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -127,7 +127,7 @@ bool hasVerticalForms(const QString &file, int index)
     bool vertical = false;
     for (unsigned i = 0; i < count; ++i)
         vertical = vertical || tags[i] == HB_TAG('v', 'e', 'r', 't')
-                   || tags[i] == HB_TAG('v', 'r', 't', '2');
+            || tags[i] == HB_TAG('v', 'r', 't', '2');
     hb_face_destroy(face);
     hb_blob_destroy(blob);
     return vertical;

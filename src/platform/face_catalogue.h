@@ -10,8 +10,8 @@
 namespace yk::platform {
 
 struct OfferedFace {
-    QString name;   // the name the settings and designs keep
-    QString shown;  // how the list shows it ("ＭＳ Ｐ明朝 (IPA P明朝)")
+    QString name; // the name the settings and designs keep
+    QString shown; // how the list shows it ("ＭＳ Ｐ明朝 (IPA P明朝)")
 };
 
 // The aliases of the program's font configuration whose face is installed,

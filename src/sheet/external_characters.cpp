@@ -10,7 +10,10 @@ namespace yk::sheet {
 
 namespace {
 
-QString factoryFont() { return core::resourceFolder() + QStringLiteral("/factory/") + kExternalFontFile; }
+QString factoryFont()
+{
+    return core::resourceFolder() + QStringLiteral("/factory/") + kExternalFontFile;
+}
 
 // The font to use: the registered copy, else the data folder's.
 QString fontInEffect(const core::AppPaths &paths, const QString &registeredFolder)
@@ -49,9 +52,8 @@ void restoreFactoryExternalFont(const core::AppPaths &paths)
     copyAtomically(factoryFont(), target, &error);
 }
 
-platform::ExternalFontState startExternalCharacters(const core::AppPaths &paths,
-                                                    core::Messages &messages,
-                                                    const QString &registeredFolder)
+platform::ExternalFontState startExternalCharacters(
+    const core::AppPaths &paths, core::Messages &messages, const QString &registeredFolder)
 {
     const QString file = fontInEffect(paths, registeredFolder);
     platform::ExternalCharacterFont font;
@@ -59,16 +61,18 @@ platform::ExternalFontState startExternalCharacters(const core::AppPaths &paths,
     platform::useExternalCharacterFont(font);
     const QString shown = QDir::toNativeSeparators(file);
     if (state == platform::ExternalFontState::Missing)
-        messages.tell(QStringLiteral("外字ファイル [%1] がありません。外字を使わずに続けます。").arg(shown),
-                      core::applicationTitle(), core::MessageIcon::Warning);
+        messages.tell(
+            QStringLiteral("外字ファイル [%1] がありません。外字を使わずに続けます。").arg(shown),
+            core::applicationTitle(), core::MessageIcon::Warning);
     else if (state == platform::ExternalFontState::Damaged)
-        messages.tell(QStringLiteral("外字ファイル [%1] が壊れています。外字を使わずに続けます。").arg(shown),
-                      QStringLiteral("ファイル異常"), core::MessageIcon::Warning);
+        messages.tell(
+            QStringLiteral("外字ファイル [%1] が壊れています。外字を使わずに続けます。").arg(shown),
+            QStringLiteral("ファイル異常"), core::MessageIcon::Warning);
     return state;
 }
 
-bool registerExternalCharacters(const core::AppPaths &paths, core::Messages &messages,
-                                const QString &registeredFolder)
+bool registerExternalCharacters(
+    const core::AppPaths &paths, core::Messages &messages, const QString &registeredFolder)
 {
     const QDir target(registeredFolder);
     auto tell = [&messages](const QString &text) {
@@ -77,20 +81,20 @@ bool registerExternalCharacters(const core::AppPaths &paths, core::Messages &mes
     if (QFileInfo::exists(target.filePath(QStringLiteral("EUDC.TTF")))
         || QFileInfo::exists(target.filePath(kExternalFontFile))) {
         if (messages.show(QStringLiteral("外字ファイルがすでに存在します。上書きしますか？"),
-                          core::applicationTitle(), core::MessageIcon::Question,
-                          core::MessageButtons::YesNo)
+                core::applicationTitle(), core::MessageIcon::Question, core::MessageButtons::YesNo)
             != core::MessageAnswer::Yes)
             return false;
     }
     // A font that would not work is not registered over one that does.
     platform::ExternalCharacterFont check;
-    const platform::ExternalFontState state =
-        platform::readExternalCharacterFont(paths.file(kExternalFontFile), check);
+    const platform::ExternalFontState state
+        = platform::readExternalCharacterFont(paths.file(kExternalFontFile), check);
     if (state != platform::ExternalFontState::Ready) {
         tell(QStringLiteral("外字の登録に失敗しました。\n外字ファイル [%1] %2")
-                 .arg(kExternalFontFile, state == platform::ExternalFontState::Missing
-                                             ? QStringLiteral("がありません。")
-                                             : QStringLiteral("が壊れています。")));
+                 .arg(kExternalFontFile,
+                     state == platform::ExternalFontState::Missing
+                         ? QStringLiteral("がありません。")
+                         : QStringLiteral("が壊れています。")));
         return false;
     }
 
@@ -100,11 +104,11 @@ bool registerExternalCharacters(const core::AppPaths &paths, core::Messages &mes
     platform::useExternalCharacterFont({});
     QString error;
     bool copied = QDir().mkpath(registeredFolder)
-                  && copyAtomically(paths.file(kExternalFontFile),
-                                    target.filePath(kExternalFontFile), &error);
+        && copyAtomically(
+            paths.file(kExternalFontFile), target.filePath(kExternalFontFile), &error);
     if (copied && QFileInfo::exists(paths.file(kExternalFontCompanion)))
-        copied = copyAtomically(paths.file(kExternalFontCompanion),
-                                target.filePath(kExternalFontCompanion), &error);
+        copied = copyAtomically(
+            paths.file(kExternalFontCompanion), target.filePath(kExternalFontCompanion), &error);
     if (!copied) {
         useWhatIsThere(paths, registeredFolder);
         tell(QStringLiteral("外字の登録に失敗しました。"));

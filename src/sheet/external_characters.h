@@ -23,16 +23,15 @@ void restoreFactoryExternalFont(const core::AppPaths &paths);
 
 // Takes up the font (see above) for the whole program. A missing or damaged
 // font is told and the program goes on without external characters.
-platform::ExternalFontState startExternalCharacters(
-    const core::AppPaths &paths, core::Messages &messages,
+platform::ExternalFontState startExternalCharacters(const core::AppPaths &paths,
+    core::Messages &messages,
     const QString &registeredFolder = platform::registeredExternalFontFolder());
 
 // "外字登録": copies the data folder's EUDC.TTE (and EUDC.EUF when there is
 // one) into the registered folder, after asking before it overwrites, and
 // takes the new font up at once. True when the new font is in use; every
 // outcome has been told.
-bool registerExternalCharacters(
-    const core::AppPaths &paths, core::Messages &messages,
+bool registerExternalCharacters(const core::AppPaths &paths, core::Messages &messages,
     const QString &registeredFolder = platform::registeredExternalFontFolder());
 
 } // namespace yk::sheet

@@ -43,28 +43,27 @@ public:
 
 } // namespace
 
-void selectOmote(MainWindow &window, sheet::SheetDocument &doc, core::SettingsStore *settings,
-                 int mode)
+void selectOmote(
+    MainWindow &window, sheet::SheetDocument &doc, core::SettingsStore *settings, int mode)
 {
     sheet::ShopData &data = doc.data();
     QString text;
     bool apply = false;
     if (mode == 0) {
         apply = chooseInscription(&window, data.inscriptions, data.paths.dataFolder(),
-                                  doc.messages(), settings, text)
-                != InscriptionListDialog::Result::Cancelled;
+                    doc.messages(), settings, text)
+            != InscriptionListDialog::Result::Cancelled;
     } else {
-        apply = askInscription(&window, data.inscriptions, data.paths.dataFolder(),
-                               doc.messages(), settings, catalog::InscriptionKind::Inscription,
-                               text, -1)
-                != InscriptionEntryDialog::Result::Cancelled;
+        apply = askInscription(&window, data.inscriptions, data.paths.dataFolder(), doc.messages(),
+                    settings, catalog::InscriptionKind::Inscription, text, -1)
+            != InscriptionEntryDialog::Result::Cancelled;
     }
     if (apply)
         doc.applyInscription(text);
 }
 
-void insertFromDictionary(MainWindow &window, sheet::SheetDocument &doc,
-                          core::SettingsStore *settings)
+void insertFromDictionary(
+    MainWindow &window, sheet::SheetDocument &doc, core::SettingsStore *settings)
 {
     QLineEdit *box = window.focusedTextBox();
     if (window.activePanel() != 0 || !box) {
@@ -72,9 +71,8 @@ void insertFromDictionary(MainWindow &window, sheet::SheetDocument &doc,
         return;
     }
     sheet::ShopData &data = doc.data();
-    const QString phrase =
-        pickPhrase(&window, data.phrases, data.paths.file(catalog::PhraseList::kFileName),
-                   data.settings, doc.messages(), settings);
+    const QString phrase = pickPhrase(&window, data.phrases,
+        data.paths.file(catalog::PhraseList::kFileName), data.settings, doc.messages(), settings);
     if (phrase.isEmpty())
         return;
     // The selection the box had when the focus left it for the button.
@@ -87,14 +85,13 @@ void insertFromDictionary(MainWindow &window, sheet::SheetDocument &doc,
     box->insert(phrase);
 }
 
-void chooseTextFonts(MainWindow &window, sheet::SheetDocument &doc,
-                     core::SettingsStore *settings)
+void chooseTextFonts(MainWindow &window, sheet::SheetDocument &doc, core::SettingsStore *settings)
 {
     sheet::ShopData &data = doc.data();
     auto saveSettings = [&doc] {
         sheet::ShopData &d = doc.data();
         core::saveSettings(d.paths.file(core::settingsFileName()), d.settings,
-                           sheet::designInks(doc.design()), doc.messages());
+            sheet::designInks(doc.design()), doc.messages());
     };
     TextStyles styles = doc.design().styles;
     if (chooseFonts(&window, styles, data.settings, saveSettings, settings))
@@ -111,22 +108,18 @@ void chooseTextFonts(MainWindow &window, sheet::SheetDocument &doc,
     doc.repaint();
 }
 
-void wireCatalogCommands(MainWindow &window, sheet::SheetDocument &doc,
-                         core::SettingsStore *settings)
+void wireCatalogCommands(
+    MainWindow &window, sheet::SheetDocument &doc, core::SettingsStore *settings)
 {
     if (auto *choice = window.findChild<SheetChoicePanel *>())
         QObject::connect(choice, &SheetChoicePanel::selectInscriptionClicked, &window,
-                         [&window, &doc, settings](int mode) {
-                             selectOmote(window, doc, settings, mode);
-                         });
+            [&window, &doc, settings](int mode) { selectOmote(window, doc, settings, mode); });
     if (auto *dic = window.findChild<QPushButton *>(QStringLiteral("cmdDic")))
-        QObject::connect(dic, &QPushButton::clicked, &window, [&window, &doc, settings] {
-            insertFromDictionary(window, doc, settings);
-        });
+        QObject::connect(dic, &QPushButton::clicked, &window,
+            [&window, &doc, settings] { insertFromDictionary(window, doc, settings); });
     if (auto *font = window.findChild<QPushButton *>(QStringLiteral("cmdFont")))
-        QObject::connect(font, &QPushButton::clicked, &window, [&window, &doc, settings] {
-            chooseTextFonts(window, doc, settings);
-        });
+        QObject::connect(font, &QPushButton::clicked, &window,
+            [&window, &doc, settings] { chooseTextFonts(window, doc, settings); });
     auto *keeper = new SelectionKeeper(&window);
     for (QLineEdit *box : window.textBoxes()) {
         keepExternalCharacters(box);

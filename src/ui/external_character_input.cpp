@@ -60,8 +60,8 @@ QString showExternalCharactersInInterface()
     if (appFontId >= 0)
         QFontDatabase::removeApplicationFont(appFontId);
     appFontId = file.isEmpty() ? -1 : QFontDatabase::addApplicationFont(file);
-    const QStringList families =
-        appFontId >= 0 ? QFontDatabase::applicationFontFamilies(appFontId) : QStringList();
+    const QStringList families
+        = appFontId >= 0 ? QFontDatabase::applicationFontFamilies(appFontId) : QStringList();
     QFont font = QApplication::font();
     QStringList list = font.families();
     if (list.isEmpty())

@@ -21,10 +21,12 @@ namespace yk::ui {
 using design::TextStyle;
 
 FontDialog::FontDialog(const TextStyles &styles, core::AppSettings &settings,
-                       std::function<void()> saveSettings, core::SettingsStore *store,
-                       QWidget *parent)
-    : QDialog(parent), original_(styles), settings_(settings),
-      saveSettings_(std::move(saveSettings)), store_(store)
+    std::function<void()> saveSettings, core::SettingsStore *store, QWidget *parent)
+    : QDialog(parent)
+    , original_(styles)
+    , settings_(settings)
+    , saveSettings_(std::move(saveSettings))
+    , store_(store)
 {
     setObjectName(QStringLiteral("frmFont"));
     setWindowTitle(QStringLiteral("文字書体"));
@@ -59,9 +61,8 @@ FontDialog::FontDialog(const TextStyles &styles, core::AppSettings &settings,
         QComboBox *ink = makeInks(QStringLiteral("imcombColor_%1").arg(i));
         ink->setAccessibleName(label->text() + QStringLiteral("の色"));
         NumberField *aspect = makeNumber(this, QStringLiteral("lblAsp_%1").arg(i),
-                                         QStringLiteral("UpDownAsp_%1").arg(i),
-                                         TextStyle::kAspectMin, TextStyle::kAspectMax,
-                                         QStringLiteral("文字の縦横比を調整します"));
+            QStringLiteral("UpDownAsp_%1").arg(i), TextStyle::kAspectMin, TextStyle::kAspectMax,
+            QStringLiteral("文字の縦横比を調整します"));
         aspect->setValue(styles[size_t(i)].aspect);
         connect(aspect, &NumberField::labelClicked, this, [this, aspect] {
             if (!store_)
@@ -113,9 +114,9 @@ FontDialog::FontDialog(const TextStyles &styles, core::AppSettings &settings,
     });
 
     allMode_ = makeOption(this, QStringLiteral("ctlDoptAll"), QStringLiteral("一括編集"),
-                          QStringLiteral("すべての書体/色をまとめて変更します"));
+        QStringLiteral("すべての書体/色をまとめて変更します"));
     rowMode_ = makeOption(this, QStringLiteral("ctlDoptTm"), QStringLiteral("項目別編集"),
-                          QStringLiteral("個別に変更します"));
+        QStringLiteral("個別に変更します"));
     auto *modes = new OptionGroup(this);
     modes->add(allMode_);
     modes->add(rowMode_);
@@ -125,7 +126,7 @@ FontDialog::FontDialog(const TextStyles &styles, core::AppSettings &settings,
     applyMode();
 
     QPushButton *colours = makeButton(this, QStringLiteral("cmdColor"), QStringLiteral("色設定"),
-                                      QStringLiteral("色の候補を選択します"));
+        QStringLiteral("色の候補を選択します"));
     QPushButton *ok = makeButton(this, QStringLiteral("cmdOk"), QStringLiteral("決定"));
     QPushButton *cancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("取消"));
     ok->setDefault(true);
@@ -162,7 +163,7 @@ void FontDialog::fillInks()
         picker->setIconSize(size);
         for (int k = 0; k < core::AppSettings::kSelectableInks; ++k)
             picker->addItem(inkSwatch(core::storedColour(settings_.inkPalette[size_t(k)]), size),
-                            QStringLiteral("色%1").arg(k + 1));
+                QStringLiteral("色%1").arg(k + 1));
         picker->setCurrentIndex(current);
     }
 }
@@ -199,7 +200,7 @@ TextStyles FontDialog::styles() const
 }
 
 bool chooseFonts(QWidget *parent, TextStyles &styles, core::AppSettings &settings,
-                 std::function<void()> saveSettings, core::SettingsStore *store)
+    std::function<void()> saveSettings, core::SettingsStore *store)
 {
     FontDialog dialog(styles, settings, std::move(saveSettings), store, parent);
     if (execPlaced(dialog, store, QStringLiteral("SELFONT")) != QDialog::Accepted)

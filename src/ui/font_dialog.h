@@ -27,8 +27,7 @@ public:
     // `saveSettings` writes the settings file when the colour dialog changed
     // the inks.
     FontDialog(const TextStyles &styles, core::AppSettings &settings,
-               std::function<void()> saveSettings, core::SettingsStore *store,
-               QWidget *parent = nullptr);
+        std::function<void()> saveSettings, core::SettingsStore *store, QWidget *parent = nullptr);
 
     // The styles as the rows show them. A row that shows no face (its face
     // is not in the font list) keeps the face it had.
@@ -43,9 +42,9 @@ private:
     core::AppSettings &settings_;
     std::function<void()> saveSettings_;
     core::SettingsStore *store_;
-    std::array<QComboBox *, design::kTextElementCount> faces_{};
-    std::array<QComboBox *, design::kTextElementCount> inks_{};
-    std::array<NumberField *, design::kTextElementCount> aspects_{};
+    std::array<QComboBox *, design::kTextElementCount> faces_ {};
+    std::array<QComboBox *, design::kTextElementCount> inks_ {};
+    std::array<NumberField *, design::kTextElementCount> aspects_ {};
     QComboBox *allFaces_ = nullptr;
     QComboBox *allInks_ = nullptr;
     OptionControl *allMode_ = nullptr;
@@ -55,6 +54,6 @@ private:
 // "文字書体": the dialog at its place ("SELFONT"); true when "決定" stored
 // the rows into `styles`.
 bool chooseFonts(QWidget *parent, TextStyles &styles, core::AppSettings &settings,
-                 std::function<void()> saveSettings, core::SettingsStore *store);
+    std::function<void()> saveSettings, core::SettingsStore *store);
 
 } // namespace yk::ui

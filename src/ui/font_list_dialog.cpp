@@ -18,9 +18,12 @@
 namespace yk::ui {
 
 FontListDialog::FontListDialog(core::AppSettings &settings, const core::AppPaths &paths,
-                               core::Messages &messages, core::SettingsStore *store,
-                               QWidget *parent)
-    : QDialog(parent), settings_(settings), paths_(paths), messages_(messages), store_(store)
+    core::Messages &messages, core::SettingsStore *store, QWidget *parent)
+    : QDialog(parent)
+    , settings_(settings)
+    , paths_(paths)
+    , messages_(messages)
+    , store_(store)
 {
     setObjectName(QStringLiteral("frmFontSet"));
     setWindowTitle(QStringLiteral("書体選択"));
@@ -32,10 +35,10 @@ FontListDialog::FontListDialog(core::AppSettings &settings, const core::AppPaths
     list_->setObjectName(QStringLiteral("listFont"));
     list_->setToolTip(QStringLiteral("チェックした書体が選択可能になります"));
     list_->setMinimumSize(fontMetrics().horizontalAdvance(QString(22, QChar(0x6F22))),
-                          fontMetrics().lineSpacing() * 16);
+        fontMetrics().lineSpacing() * 16);
     caption->setBuddy(list_);
     QPushButton *eudc = makeButton(this, QStringLiteral("cmdEUDC"), QStringLiteral("外字登録"),
-                                   QStringLiteral("店の外字ファイルを登録します"));
+        QStringLiteral("店の外字ファイルを登録します"));
     QPushButton *ok = makeButton(this, QStringLiteral("cmdOk"), QStringLiteral("決定"));
     QPushButton *cancel = makeButton(this, QStringLiteral("CmdCancel"), QStringLiteral("取消"));
     ok->setDefault(true);
@@ -76,13 +79,13 @@ void FontListDialog::confirm()
             chosen << list_->item(i)->data(Qt::UserRole).toString();
     if (chosen.isEmpty()) {
         messages_.tell(QStringLiteral("最低でも１つ選択してください"),
-                       QStringLiteral("フォント選択"), core::MessageIcon::Error);
+            QStringLiteral("フォント選択"), core::MessageIcon::Error);
         return;
     }
     // The font list holds 50 faces; more are refused rather than cut.
     if (chosen.size() > core::AppSettings::kMaxFonts) {
         messages_.tell(QStringLiteral("選択できる書体は５０までです。"),
-                       QStringLiteral("フォント選択"), core::MessageIcon::Error);
+            QStringLiteral("フォント選択"), core::MessageIcon::Error);
         return;
     }
     settings_.fontList = chosen;
@@ -100,7 +103,7 @@ bool FontListDialog::eventFilter(QObject *watched, QEvent *event)
 }
 
 bool chooseFontList(QWidget *parent, core::AppSettings &settings, const core::AppPaths &paths,
-                    core::Messages &messages, core::SettingsStore *store)
+    core::Messages &messages, core::SettingsStore *store)
 {
     FontListDialog dialog(settings, paths, messages, store, parent);
     dialog.prepareFonts();

@@ -19,8 +19,7 @@ class FontListDialog : public QDialog {
     Q_OBJECT
 public:
     FontListDialog(core::AppSettings &settings, const core::AppPaths &paths,
-                   core::Messages &messages, core::SettingsStore *store,
-                   QWidget *parent = nullptr);
+        core::Messages &messages, core::SettingsStore *store, QWidget *parent = nullptr);
 
     // PrepFont: the offered faces, those of the font list checked.
     void prepareFonts();
@@ -42,6 +41,6 @@ private:
 // Runs the dialog at its place ("SETFONT"); true when "決定" stored a new
 // font list into the settings (the caller saves the settings).
 bool chooseFontList(QWidget *parent, core::AppSettings &settings, const core::AppPaths &paths,
-                    core::Messages &messages, core::SettingsStore *store);
+    core::Messages &messages, core::SettingsStore *store);
 
 } // namespace yk::ui

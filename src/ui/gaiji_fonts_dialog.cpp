@@ -28,9 +28,11 @@ QString gaijiCodeText(int code)
     return QString::number(unsigned(code) & 0xFFFF, 16).toUpper();
 }
 
-GaijiFontsDialog::GaijiFontsDialog(core::AppSettings &settings, core::Messages &messages,
-                                   QWidget *parent)
-    : QDialog(parent), settings_(settings), messages_(messages)
+GaijiFontsDialog::GaijiFontsDialog(
+    core::AppSettings &settings, core::Messages &messages, QWidget *parent)
+    : QDialog(parent)
+    , settings_(settings)
+    , messages_(messages)
 {
     setObjectName(QStringLiteral("frmGaijiSet"));
     setWindowTitle(QStringLiteral("外字コード設定"));
@@ -42,9 +44,9 @@ GaijiFontsDialog::GaijiFontsDialog(core::AppSettings &settings, core::Messages &
         auto *number = new QLabel(QString::number(j + 1), this);
         number->setObjectName(QStringLiteral("lblNo_%1").arg(j));
         QLineEdit *name = makeTextBox(this, QStringLiteral("txtName_%1").arg(j),
-                                      QStringLiteral("外字書体%1の名称").arg(j + 1));
+            QStringLiteral("外字書体%1の名称").arg(j + 1));
         QLineEdit *code = makeTextBox(this, QStringLiteral("txtCode_%1").arg(j),
-                                      QStringLiteral("外字書体%1の開始コード").arg(j + 1));
+            QStringLiteral("外字書体%1の開始コード").arg(j + 1));
         name->setMinimumWidth(fontMetrics().horizontalAdvance(QString(12, QChar(0x6F22))));
         code->setMaxLength(8);
         code->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("FFFFFF")) + 16);
@@ -75,8 +77,8 @@ GaijiFontsDialog::GaijiFontsDialog(core::AppSettings &settings, core::Messages &
 void GaijiFontsDialog::store()
 {
     for (int j = 0; j < core::AppSettings::kGaijiFonts; ++j)
-        settings_.gaijiFonts[size_t(j)] = {names_[size_t(j)]->text(),
-                                           parseGaijiCode(codes_[size_t(j)]->text())};
+        settings_.gaijiFonts[size_t(j)]
+            = {names_[size_t(j)]->text(), parseGaijiCode(codes_[size_t(j)]->text())};
 }
 
 // "取消", Esc and the close box alike.
@@ -84,14 +86,14 @@ void GaijiFontsDialog::reject()
 {
     if (changed_
         && messages_.show(QStringLiteral("変更を破棄しますか？"), core::applicationTitle(),
-                          core::MessageIcon::Question, core::MessageButtons::YesNo)
-               != core::MessageAnswer::Yes)
+               core::MessageIcon::Question, core::MessageButtons::YesNo)
+            != core::MessageAnswer::Yes)
         return;
     QDialog::reject();
 }
 
 void editGaijiFonts(QWidget *parent, core::AppSettings &settings, core::Messages &messages,
-                    core::SettingsStore *store)
+    core::SettingsStore *store)
 {
     GaijiFontsDialog dialog(settings, messages, parent);
     execPlaced(dialog, store, QStringLiteral("GAIJISET"));

@@ -24,8 +24,8 @@ QString gaijiCodeText(int code);
 class GaijiFontsDialog : public QDialog {
     Q_OBJECT
 public:
-    GaijiFontsDialog(core::AppSettings &settings, core::Messages &messages,
-                     QWidget *parent = nullptr);
+    GaijiFontsDialog(
+        core::AppSettings &settings, core::Messages &messages, QWidget *parent = nullptr);
 
     // "決定": stores the rows; the dialog stays open and stays marked as it
     // was.
@@ -35,13 +35,13 @@ public:
 private:
     core::AppSettings &settings_;
     core::Messages &messages_;
-    std::array<QLineEdit *, core::AppSettings::kGaijiFonts> names_{};
-    std::array<QLineEdit *, core::AppSettings::kGaijiFonts> codes_{};
+    std::array<QLineEdit *, core::AppSettings::kGaijiFonts> names_ {};
+    std::array<QLineEdit *, core::AppSettings::kGaijiFonts> codes_ {};
     bool changed_ = false;
 };
 
 // Runs the dialog at its place ("GAIJISET").
 void editGaijiFonts(QWidget *parent, core::AppSettings &settings, core::Messages &messages,
-                    core::SettingsStore *store);
+    core::SettingsStore *store);
 
 } // namespace yk::ui

@@ -7,7 +7,8 @@
 
 namespace yk::ui {
 
-GlyphCell::GlyphCell(QWidget *parent) : QWidget(parent)
+GlyphCell::GlyphCell(QWidget *parent)
+    : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     QSizePolicy keep = sizePolicy();

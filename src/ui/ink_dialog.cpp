@@ -22,7 +22,9 @@ QPixmap inkSwatch(const QColor &colour, QSize size)
 }
 
 InkDialog::InkDialog(core::AppSettings &settings, std::function<void()> save, QWidget *parent)
-    : QDialog(parent), settings_(settings), save_(std::move(save))
+    : QDialog(parent)
+    , settings_(settings)
+    , save_(std::move(save))
 {
     setObjectName(QStringLiteral("frmColor"));
     setWindowTitle(QStringLiteral("印刷色設定"));
@@ -31,8 +33,7 @@ InkDialog::InkDialog(core::AppSettings &settings, std::function<void()> save, QW
     for (int i = 0; i < core::AppSettings::kSelectableInks; ++i) {
         colours_[size_t(i)] = core::storedColour(settings.inkPalette[size_t(i)]);
         QPushButton *swatch = makeButton(this, QStringLiteral("lblPrtCol_%1").arg(i),
-                                         QStringLiteral("色%1").arg(i + 1),
-                                         QStringLiteral("クリックして色を選びます"));
+            QStringLiteral("色%1").arg(i + 1), QStringLiteral("クリックして色を選びます"));
         const int side = fontMetrics().height() * 2;
         swatch->setIconSize(QSize(side, side));
         connect(swatch, &QPushButton::clicked, this, [this, i] { pick(i); });
@@ -64,9 +65,8 @@ void InkDialog::showSwatch(int ink)
 void InkDialog::pick(int ink)
 {
     // Closing the chooser without a choice keeps the colour.
-    const QColor chosen = QColorDialog::getColor(colours_[size_t(ink)], this,
-                                                 QStringLiteral("色の選択"),
-                                                 QColorDialog::DontUseNativeDialog);
+    const QColor chosen = QColorDialog::getColor(
+        colours_[size_t(ink)], this, QStringLiteral("色の選択"), QColorDialog::DontUseNativeDialog);
     if (!chosen.isValid())
         return;
     colours_[size_t(ink)] = chosen;
@@ -83,7 +83,7 @@ void InkDialog::confirm()
 }
 
 void editInks(QWidget *parent, core::AppSettings &settings, std::function<void()> save,
-              core::SettingsStore *store)
+    core::SettingsStore *store)
 {
     InkDialog dialog(settings, std::move(save), parent);
     execPlaced(dialog, store, QStringLiteral("SETCOL"));

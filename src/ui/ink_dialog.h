@@ -34,11 +34,11 @@ private:
     core::AppSettings &settings_;
     std::function<void()> save_;
     std::array<QColor, core::AppSettings::kSelectableInks> colours_;
-    std::array<QPushButton *, core::AppSettings::kSelectableInks> swatches_{};
+    std::array<QPushButton *, core::AppSettings::kSelectableInks> swatches_ {};
 };
 
 // Runs the dialog at its place ("SETCOL").
 void editInks(QWidget *parent, core::AppSettings &settings, std::function<void()> save,
-              core::SettingsStore *store);
+    core::SettingsStore *store);
 
 } // namespace yk::ui

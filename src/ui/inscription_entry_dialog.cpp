@@ -17,12 +17,14 @@ namespace yk::ui {
 using catalog::InscriptionKind;
 
 InscriptionEntryDialog::InscriptionEntryDialog(catalog::InscriptionLists &lists,
-                                               const QString &dataFolder,
-                                               core::Messages &messages, InscriptionKind kind,
-                                               const QString &text, int targetSlot,
-                                               QWidget *parent)
-    : QDialog(parent), lists_(lists), dataFolder_(dataFolder), messages_(messages), kind_(kind),
-      target_(targetSlot)
+    const QString &dataFolder, core::Messages &messages, InscriptionKind kind, const QString &text,
+    int targetSlot, QWidget *parent)
+    : QDialog(parent)
+    , lists_(lists)
+    , dataFolder_(dataFolder)
+    , messages_(messages)
+    , kind_(kind)
+    , target_(targetSlot)
 {
     setObjectName(QStringLiteral("frmFreeOmote"));
     setWindowTitle(catalog::kindName(kind) + QStringLiteral("入力"));
@@ -43,16 +45,16 @@ InscriptionEntryDialog::InscriptionEntryDialog(catalog::InscriptionLists &lists,
     const int lines = sentence ? 5 : 2;
     box_->setMinimumWidth(metrics.horizontalAdvance(QString(18, QChar(0x6F22))));
     box_->setFixedHeight(metrics.lineSpacing() * lines + 2 * box_->frameWidth()
-                         + 2 * int(box_->document()->documentMargin()));
+        + 2 * int(box_->document()->documentMargin()));
     keepExternalCharacters(box_);
     box_->installEventFilter(this);
 
     ok_ = makeButton(this, QStringLiteral("cmdOk"), QStringLiteral("決定"),
-                     QStringLiteral("表書を変更しますが登録はしません"));
-    register_ = makeButton(this, QStringLiteral("cmdReg"), QStringLiteral("登録"),
-                           QStringLiteral("表書を登録します"));
+        QStringLiteral("表書を変更しますが登録はしません"));
+    register_ = makeButton(
+        this, QStringLiteral("cmdReg"), QStringLiteral("登録"), QStringLiteral("表書を登録します"));
     QPushButton *cancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("取消"),
-                                     QStringLiteral("何もせず戻ります"));
+        QStringLiteral("何もせず戻ります"));
     connect(ok_, &QPushButton::clicked, this, &InscriptionEntryDialog::use);
     connect(register_, &QPushButton::clicked, this, &InscriptionEntryDialog::registerText);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -103,7 +105,7 @@ bool InscriptionEntryDialog::textIsBlank()
         return false;
     const QString kind = catalog::kindName(kind_);
     messages_.tell(kind + QStringLiteral("を入力してください。"), kind + QStringLiteral("入力"),
-                   core::MessageIcon::Warning);
+        core::MessageIcon::Warning);
     return true;
 }
 
@@ -123,8 +125,7 @@ void InscriptionEntryDialog::registerText()
     const int slot = target_ >= 0 ? target_ : list.freeSlot();
     if (slot < 0 || slot >= list.capacity()) {
         messages_.tell(QStringLiteral("いっぱいです。登録できません。"),
-                       catalog::kindName(kind_) + QStringLiteral("入力"),
-                       core::MessageIcon::Warning);
+            catalog::kindName(kind_) + QStringLiteral("入力"), core::MessageIcon::Warning);
         return;
     }
     list.set(slot, text());
@@ -137,10 +138,8 @@ void InscriptionEntryDialog::registerText()
 }
 
 InscriptionEntryDialog::Result askInscription(QWidget *parent, catalog::InscriptionLists &lists,
-                                              const QString &dataFolder,
-                                              core::Messages &messages,
-                                              core::SettingsStore *settings,
-                                              InscriptionKind kind, QString &text, int targetSlot)
+    const QString &dataFolder, core::Messages &messages, core::SettingsStore *settings,
+    InscriptionKind kind, QString &text, int targetSlot)
 {
     InscriptionEntryDialog dialog(lists, dataFolder, messages, kind, text, targetSlot, parent);
     execPlaced(dialog, settings, QStringLiteral("FOMOTE"));

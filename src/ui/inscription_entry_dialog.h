@@ -24,8 +24,8 @@ public:
     // text to change (a target slot and a text that is not blank) offers
     // only 登録 and 取消.
     InscriptionEntryDialog(catalog::InscriptionLists &lists, const QString &dataFolder,
-                           core::Messages &messages, catalog::InscriptionKind kind,
-                           const QString &text, int targetSlot, QWidget *parent = nullptr);
+        core::Messages &messages, catalog::InscriptionKind kind, const QString &text,
+        int targetSlot, QWidget *parent = nullptr);
 
     Result result() const { return result_; }
     // The text as typed, line breaks as CR LF.
@@ -51,9 +51,8 @@ private:
 };
 
 // Runs the dialog at its place ("FOMOTE").
-InscriptionEntryDialog::Result
-askInscription(QWidget *parent, catalog::InscriptionLists &lists, const QString &dataFolder,
-               core::Messages &messages, core::SettingsStore *settings,
-               catalog::InscriptionKind kind, QString &text, int targetSlot);
+InscriptionEntryDialog::Result askInscription(QWidget *parent, catalog::InscriptionLists &lists,
+    const QString &dataFolder, core::Messages &messages, core::SettingsStore *settings,
+    catalog::InscriptionKind kind, QString &text, int targetSlot);
 
 } // namespace yk::ui

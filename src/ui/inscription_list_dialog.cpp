@@ -32,10 +32,13 @@ InscriptionKind other(InscriptionKind kind)
 } // namespace
 
 InscriptionListDialog::InscriptionListDialog(catalog::InscriptionLists &lists,
-                                             const QString &dataFolder, core::Messages &messages,
-                                             core::SettingsStore *settings, QWidget *parent)
-    : QDialog(parent), lists_(lists), dataFolder_(dataFolder), messages_(messages),
-      settings_(settings)
+    const QString &dataFolder, core::Messages &messages, core::SettingsStore *settings,
+    QWidget *parent)
+    : QDialog(parent)
+    , lists_(lists)
+    , dataFolder_(dataFolder)
+    , messages_(messages)
+    , settings_(settings)
 {
     setObjectName(QStringLiteral("frmOmote"));
     setModal(true);
@@ -64,7 +67,7 @@ InscriptionListDialog::InscriptionListDialog(catalog::InscriptionLists &lists,
     // in each column, whichever list is shown.
     const QFontMetrics cell(font());
     pageArea_->setMinimumSize(2 * cell.horizontalAdvance(QString(14, QChar(0x6F22))),
-                              5 * (4 * cell.lineSpacing() + 10) + 4 * grid->spacing());
+        5 * (4 * cell.lineSpacing() + 10) + 4 * grid->spacing());
 
     previous_ = makeButton(this, QStringLiteral("cmdRev"), QStringLiteral("前ページ"));
     next_ = makeButton(this, QStringLiteral("cmdNext"), QStringLiteral("次ページ"));
@@ -73,7 +76,7 @@ InscriptionListDialog::InscriptionListDialog(catalog::InscriptionLists &lists,
     pageLabel_->setAlignment(Qt::AlignCenter);
     pageLabel_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("100頁")) + 12);
     mode_ = makeButton(this, QStringLiteral("cmdMode"), QStringLiteral("文章"),
-                       QStringLiteral("表書と文章の一覧を切り替えます"));
+        QStringLiteral("表書と文章の一覧を切り替えます"));
     new_ = makeButton(this, QStringLiteral("cmdNew"), QStringLiteral("新規"));
     change_ = makeButton(this, QStringLiteral("cmdReg"), QStringLiteral("変更"));
     delete_ = makeButton(this, QStringLiteral("cmdDel"), QStringLiteral("削除"));
@@ -140,9 +143,8 @@ void InscriptionListDialog::layOutCells()
         SlotCell *cell = cells_[i];
         cell->setVisible(i < size);
         cell->setLarge(kind_ == InscriptionKind::Inscription);
-        cell->setAlignment(Qt::AlignLeft | (kind_ == InscriptionKind::Inscription
-                                                ? Qt::AlignVCenter
-                                                : Qt::AlignTop));
+        cell->setAlignment(Qt::AlignLeft
+            | (kind_ == InscriptionKind::Inscription ? Qt::AlignVCenter : Qt::AlignTop));
         if (i < size)
             grid->addWidget(cell, i % rows, i / rows);
     }
@@ -206,14 +208,14 @@ void InscriptionListDialog::choose()
     }
     const QString name = catalog::kindName(kind_);
     messages_.tell(name + QStringLiteral("を選択してください。"), name + QStringLiteral("選択"),
-                   core::MessageIcon::Warning);
+        core::MessageIcon::Warning);
 }
 
 void InscriptionListDialog::typeNew()
 {
     QString text;
-    const auto r =
-        askInscription(this, lists_, dataFolder_, messages_, settings_, kind_, text, selected_);
+    const auto r
+        = askInscription(this, lists_, dataFolder_, messages_, settings_, kind_, text, selected_);
     if (r == InscriptionEntryDialog::Result::Cancelled)
         return;
     changed_ = true;
@@ -244,8 +246,8 @@ void InscriptionListDialog::change()
 bool InscriptionListDialog::ask(const QString &text)
 {
     return messages_.show(text, QStringLiteral("削除確認"), core::MessageIcon::Question,
-                          core::MessageButtons::YesNo)
-           == core::MessageAnswer::Yes;
+               core::MessageButtons::YesNo)
+        == core::MessageAnswer::Yes;
 }
 
 void InscriptionListDialog::remove()
@@ -254,7 +256,8 @@ void InscriptionListDialog::remove()
         return;
     const QString name = catalog::kindName(kind_);
     if (!list().isBlank(selected_)
-        && !ask(name + QStringLiteral("「") + list().at(selected_) + QStringLiteral("」を削除します。")))
+        && !ask(name + QStringLiteral("「") + list().at(selected_)
+            + QStringLiteral("」を削除します。")))
         return;
     list().removeAt(selected_);
     changed_ = true;
@@ -268,7 +271,7 @@ void InscriptionListDialog::insert()
     const int last = list().capacity() - 1;
     if (!list().isBlank(last)
         && !ask(QStringLiteral("挿入すると") + catalog::kindName(kind_) + QStringLiteral("「")
-                + list().at(last) + QStringLiteral("」が削除されます。")))
+            + list().at(last) + QStringLiteral("」が削除されます。")))
         return;
     list().insertAt(selected_);
     changed_ = true;
@@ -345,9 +348,8 @@ void InscriptionListDialog::done(int r)
 }
 
 InscriptionListDialog::Result chooseInscription(QWidget *parent, catalog::InscriptionLists &lists,
-                                                const QString &dataFolder,
-                                                core::Messages &messages,
-                                                core::SettingsStore *settings, QString &text)
+    const QString &dataFolder, core::Messages &messages, core::SettingsStore *settings,
+    QString &text)
 {
     InscriptionListDialog dialog(lists, dataFolder, messages, settings, parent);
     execPlaced(dialog, settings, QStringLiteral("OLIST"));

@@ -25,8 +25,7 @@ public:
     enum class Result { Chosen, Used, Cancelled };
 
     InscriptionListDialog(catalog::InscriptionLists &lists, const QString &dataFolder,
-                          core::Messages &messages, core::SettingsStore *settings,
-                          QWidget *parent = nullptr);
+        core::Messages &messages, core::SettingsStore *settings, QWidget *parent = nullptr);
 
     Result result() const { return result_; }
     // The chosen slot's text, or the text typed through 新規.
@@ -83,10 +82,8 @@ private:
 };
 
 // Runs the dialog at its place ("OLIST").
-InscriptionListDialog::Result chooseInscription(QWidget *parent,
-                                                catalog::InscriptionLists &lists,
-                                                const QString &dataFolder,
-                                                core::Messages &messages,
-                                                core::SettingsStore *settings, QString &text);
+InscriptionListDialog::Result chooseInscription(QWidget *parent, catalog::InscriptionLists &lists,
+    const QString &dataFolder, core::Messages &messages, core::SettingsStore *settings,
+    QString &text);
 
 } // namespace yk::ui

@@ -38,10 +38,13 @@ bool isCharacterCode(unsigned code)
 } // namespace
 
 PhraseDictionaryDialog::PhraseDictionaryDialog(catalog::PhraseList &phrases, const QString &path,
-                                               const core::AppSettings &appSettings,
-                                               core::Messages &messages,
-                                               core::SettingsStore *settings, QWidget *parent)
-    : QDialog(parent), phrases_(phrases), path_(path), messages_(messages), settings_(settings)
+    const core::AppSettings &appSettings, core::Messages &messages, core::SettingsStore *settings,
+    QWidget *parent)
+    : QDialog(parent)
+    , phrases_(phrases)
+    , path_(path)
+    , messages_(messages)
+    , settings_(settings)
 {
     setObjectName(QStringLiteral("frmDic"));
     setWindowTitle(QStringLiteral("固定語句辞書"));
@@ -103,9 +106,9 @@ PhraseDictionaryDialog::PhraseDictionaryDialog(catalog::PhraseList &phrases, con
     pageLabel_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("10頁")) + 12);
     switch_ = makeButton(this, QStringLiteral("cmdGaiji"), QStringLiteral("外字"));
     QPushButton *ok = makeButton(this, QStringLiteral("cmdOk"), QStringLiteral("決定"),
-                                 QStringLiteral("選んだ語句を貼り付けます"));
+        QStringLiteral("選んだ語句を貼り付けます"));
     QPushButton *cancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("取消"),
-                                     QStringLiteral("何もせず戻ります"));
+        QStringLiteral("何もせず戻ります"));
     ok->setDefault(true);
     connect(previous_, &QPushButton::clicked, this, [this] { showPage(page_ - 1); });
     connect(next_, &QPushButton::clicked, this, [this] { showPage(page_ + 1); });
@@ -118,13 +121,13 @@ PhraseDictionaryDialog::PhraseDictionaryDialog(catalog::PhraseList &phrases, con
     auto *edits = new QHBoxLayout(phraseFrame_);
     edits->setContentsMargins(0, 0, 0, 0);
     new_ = makeButton(phraseFrame_, QStringLiteral("cmdNew"), QStringLiteral("新規"),
-                      QStringLiteral("新たな語句を登録します"));
+        QStringLiteral("新たな語句を登録します"));
     change_ = makeButton(phraseFrame_, QStringLiteral("cmdReg"), QStringLiteral("変更"),
-                         QStringLiteral("指定語句を変更します"));
+        QStringLiteral("指定語句を変更します"));
     insert_ = makeButton(phraseFrame_, QStringLiteral("cmdIns"), QStringLiteral("挿入"),
-                         QStringLiteral("後ろへ１つずらします"));
+        QStringLiteral("後ろへ１つずらします"));
     delete_ = makeButton(phraseFrame_, QStringLiteral("cmdDel"), QStringLiteral("削除"),
-                         QStringLiteral("前へ１つ詰めます"));
+        QStringLiteral("前へ１つ詰めます"));
     for (QPushButton *b : {new_, change_, insert_, delete_})
         edits->addWidget(b);
     connect(new_, &QPushButton::clicked, this, &PhraseDictionaryDialog::registerNew);
@@ -137,14 +140,10 @@ PhraseDictionaryDialog::PhraseDictionaryDialog(catalog::PhraseList &phrases, con
     auto *groupRow = new QHBoxLayout(groupFrame_);
     groupRow->setContentsMargins(0, 0, 0, 0);
     for (int g = 0; g < groups_.size(); ++g) {
-        const QString caption = groups_[g].face.isEmpty()
-                                    ? QStringLiteral("登録外字 (EUDC.TTE)")
-                                    : groups_[g].face;
+        const QString caption
+            = groups_[g].face.isEmpty() ? QStringLiteral("登録外字 (EUDC.TTE)") : groups_[g].face;
         QRadioButton *option = makeRadio(groupFrame_, QStringLiteral("optGaijiGrp_%1").arg(g),
-                                         caption,
-                                         QStringLiteral("開始コード %1")
-                                             .arg(groups_[g].firstCode, 0, 16)
-                                             .toUpper());
+            caption, QStringLiteral("開始コード %1").arg(groups_[g].firstCode, 0, 16).toUpper());
         connect(option, &QRadioButton::toggled, this, [this](bool on) {
             if (on) {
                 draw();
@@ -331,11 +330,11 @@ void PhraseDictionaryDialog::registerNew()
     int target = selected_ >= 0 && phrases_.isBlank(selected_) ? selected_ : phrases_.firstBlank();
     if (target < 0) {
         messages_.tell(QStringLiteral("いっぱいです。登録できません。"),
-                       QStringLiteral("固定語句登録"), core::MessageIcon::Warning);
+            QStringLiteral("固定語句登録"), core::MessageIcon::Warning);
         return;
     }
-    const std::optional<QString> text =
-        askPhrase(this, QString(), settings_, QString(), palette().color(QPalette::Window));
+    const std::optional<QString> text
+        = askPhrase(this, QString(), settings_, QString(), palette().color(QPalette::Window));
     if (!text)
         return;
     phrases_.set(target, *text);
@@ -349,8 +348,8 @@ void PhraseDictionaryDialog::change()
 {
     if (selected_ < 0)
         return;
-    const std::optional<QString> text = askPhrase(this, phrases_.at(selected_), settings_,
-                                                  QString(), palette().color(QPalette::Window));
+    const std::optional<QString> text = askPhrase(
+        this, phrases_.at(selected_), settings_, QString(), palette().color(QPalette::Window));
     if (!text)
         return;
     phrases_.set(selected_, *text);
@@ -361,8 +360,8 @@ void PhraseDictionaryDialog::change()
 bool PhraseDictionaryDialog::ask(const QString &text)
 {
     return messages_.show(text, QStringLiteral("削除確認"), core::MessageIcon::Question,
-                          core::MessageButtons::YesNo)
-           == core::MessageAnswer::Yes;
+               core::MessageButtons::YesNo)
+        == core::MessageAnswer::Yes;
 }
 
 void PhraseDictionaryDialog::remove()
@@ -371,7 +370,7 @@ void PhraseDictionaryDialog::remove()
         return;
     if (!phrases_.isBlank(selected_)
         && !ask(QStringLiteral("固定語句「") + phrases_.at(selected_)
-                + QStringLiteral("」を削除します。")))
+            + QStringLiteral("」を削除します。")))
         return;
     phrases_.removeAt(selected_);
     changed_ = true;
@@ -385,7 +384,7 @@ void PhraseDictionaryDialog::insert()
     const int last = catalog::PhraseList::kPhrases - 1;
     if (!phrases_.isBlank(last)
         && !ask(QStringLiteral("挿入すると固定語句「") + phrases_.at(last)
-                + QStringLiteral("」が削除されます。")))
+            + QStringLiteral("」が削除されます。")))
         return;
     phrases_.insertAt(selected_);
     changed_ = true;
@@ -424,8 +423,7 @@ void PhraseDictionaryDialog::done(int r)
 }
 
 QString pickPhrase(QWidget *parent, catalog::PhraseList &phrases, const QString &path,
-                   const core::AppSettings &appSettings, core::Messages &messages,
-                   core::SettingsStore *settings)
+    const core::AppSettings &appSettings, core::Messages &messages, core::SettingsStore *settings)
 {
     PhraseDictionaryDialog dialog(phrases, path, appSettings, messages, settings, parent);
     execPlaced(dialog, settings, QStringLiteral("KDIC"));

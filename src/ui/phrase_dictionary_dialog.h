@@ -30,8 +30,8 @@ public:
     enum Mode { Phrases = 0, ExternalCharacters = 1 };
 
     PhraseDictionaryDialog(catalog::PhraseList &phrases, const QString &path,
-                           const core::AppSettings &appSettings, core::Messages &messages,
-                           core::SettingsStore *settings, QWidget *parent = nullptr);
+        const core::AppSettings &appSettings, core::Messages &messages,
+        core::SettingsStore *settings, QWidget *parent = nullptr);
 
     // Setmode: 0 the phrases, 1 the external characters.
     void setMode(int mode);
@@ -104,7 +104,6 @@ private:
 // "辞書": the dictionary in the phrase view at its place ("KDIC"); the text
 // to paste, "" when cancelled.
 QString pickPhrase(QWidget *parent, catalog::PhraseList &phrases, const QString &path,
-                   const core::AppSettings &appSettings, core::Messages &messages,
-                   core::SettingsStore *settings);
+    const core::AppSettings &appSettings, core::Messages &messages, core::SettingsStore *settings);
 
 } // namespace yk::ui

@@ -12,7 +12,8 @@
 
 namespace yk::ui {
 
-PhraseEntryDialog::PhraseEntryDialog(QWidget *parent) : QDialog(parent)
+PhraseEntryDialog::PhraseEntryDialog(QWidget *parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmTangoEnt"));
     setWindowTitle(QStringLiteral("固定語句入力"));
@@ -39,8 +40,7 @@ PhraseEntryDialog::PhraseEntryDialog(QWidget *parent) : QDialog(parent)
 }
 
 std::optional<QString> askPhrase(QWidget *parent, const QString &text,
-                                 core::SettingsStore *settings, const QString &caption,
-                                 const QColor &background)
+    core::SettingsStore *settings, const QString &caption, const QColor &background)
 {
     PhraseEntryDialog dialog(parent);
     dialog.textBox()->setText(text);

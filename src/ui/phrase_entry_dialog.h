@@ -31,7 +31,7 @@ private:
 // nullopt when cancelled in any way. A caption and background colour the
 // caller gives replace the dialog's own.
 std::optional<QString> askPhrase(QWidget *parent, const QString &text,
-                                 core::SettingsStore *settings, const QString &caption = QString(),
-                                 const QColor &background = QColor());
+    core::SettingsStore *settings, const QString &caption = QString(),
+    const QColor &background = QColor());
 
 } // namespace yk::ui

@@ -4,7 +4,8 @@
 
 namespace yk::ui {
 
-SlotCell::SlotCell(QWidget *parent) : QLabel(parent)
+SlotCell::SlotCell(QWidget *parent)
+    : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
     setAutoFillBackground(true);

@@ -63,7 +63,7 @@ TEST(InscriptionLists, ReadAndWriteTheirFiles)
     EXPECT_EQ(inscriptions.at(11), QStringLiteral("寿"));
     EXPECT_EQ(lists.list(InscriptionKind::Sentence).count(), 46);
     EXPECT_EQ(lists.list(InscriptionKind::Sentence).at(0),
-              QStringLiteral("御結婚\r\n  おめでとう\r\n    ございます"));
+        QStringLiteral("御結婚\r\n  おめでとう\r\n    ございます"));
 
     // Longer files are cut at the capacity; saving writes up to the last
     // slot that is not exactly empty, a line break as a TAB, blanks kept.
@@ -79,7 +79,7 @@ TEST(InscriptionLists, ReadAndWriteTheirFiles)
         sentences.set(i, QString());
     ASSERT_TRUE(lists.save(dir.path()));
     EXPECT_EQ(test::crLfLines(test::readWholeFile(buns)),
-              (QStringList{QStringLiteral("文0"), QStringLiteral("御祝\t御礼"), QStringLiteral("  ")}));
+        (QStringList {QStringLiteral("文0"), QStringLiteral("御祝\t御礼"), QStringLiteral("  ")}));
     EXPECT_EQ(test::crLfLines(test::readWholeFile(omote)).size(), 1000);
 
     // Missing files: empty lists, no message.
@@ -98,13 +98,13 @@ TEST(SlotList, EditsOfTheListDialogs)
 
     // Deleting slot 3 of five moves slot 4 up and empties the last.
     list.removeAt(3);
-    EXPECT_EQ(texts(list, 5), (QStringList{"A", "B", "C", "E", ""}));
+    EXPECT_EQ(texts(list, 5), (QStringList {"A", "B", "C", "E", ""}));
     EXPECT_EQ(list.at(99), QString());
 
     // Inserting empties the slot and moves the rest down; the last text is lost.
     list.set(99, QStringLiteral("Z"));
     list.insertAt(1);
-    EXPECT_EQ(texts(list, 5), (QStringList{"A", "", "B", "C", "E"}));
+    EXPECT_EQ(texts(list, 5), (QStringList {"A", "", "B", "C", "E"}));
     EXPECT_EQ(list.at(99), QString());
 
     // Registering without a slot: the first exactly empty slot below the
@@ -139,24 +139,24 @@ TEST(PhraseList, ReadsAndWritesCstrDic)
     QTemporaryDir dir;
     const QString path = dir.filePath(catalog::PhraseList::kFileName);
     auto file = [](const QString &count, int lines) {
-        QStringList l{QStringLiteral("CSTR DICTIONARY"), count};
+        QStringList l {QStringLiteral("CSTR DICTIONARY"), count};
         l << numbered(lines, QStringLiteral("語"));
         return sjisLines(l);
     };
     const struct {
         const char *name;
         QByteArray bytes;
-        int read;        // phrases read, -1: none (the old ones stay)
+        int read; // phrases read, -1: none (the old ones stay)
         QString message; // "" for none
     } cases[] = {
         {"count 30", file(QStringLiteral(" 30 "), 40), 30, QString()},
         {"count above 200", file(QStringLiteral(" 250 "), 250), 200,
-         QStringLiteral("固定語句数が多すぎます。可能な範囲を読み込みます。")},
+            QStringLiteral("固定語句数が多すぎます。可能な範囲を読み込みます。")},
         {"file shorter than its count", file(QStringLiteral(" 200 "), 12), 12, QString()},
         {"wrong first line", sjisLines({QStringLiteral("CSTR"), QStringLiteral(" 1 "), "x"}), -1,
-         QStringLiteral("固定語句辞書データファイル [CSTR.DIC] が壊れています。")},
+            QStringLiteral("固定語句辞書データファイル [CSTR.DIC] が壊れています。")},
         {"count no number", file(QStringLiteral("abc"), 3), -1,
-         QStringLiteral("固定語句辞書データファイル [CSTR.DIC] が壊れています。")},
+            QStringLiteral("固定語句辞書データファイル [CSTR.DIC] が壊れています。")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -21,8 +21,8 @@ namespace {
 // The name of tanzaku.def (its tenth line) becomes F040 and 田.
 QByteArray designWithExternalCharacter()
 {
-    QList<QByteArray> lines =
-        test::readWholeFile(QStringLiteral(YK_TEST_DATA_DIR "/cli/tanzaku.def")).split('\n');
+    QList<QByteArray> lines
+        = test::readWholeFile(QStringLiteral(YK_TEST_DATA_DIR "/cli/tanzaku.def")).split('\n');
     lines[9] = QByteArray("\xF0\x40") + platform::toSjis(QStringLiteral("田")) + "\r";
     return lines.join('\n');
 }
@@ -39,7 +39,7 @@ int pathOperators(const QByteArray &pdf)
         QByteArray out(8 << 20, '\0');
         uLongf size = uLongf(out.size());
         if (uncompress(reinterpret_cast<Bytef *>(out.data()), &size,
-                       reinterpret_cast<const Bytef *>(pdf.constData() + start), uLong(end - start))
+                reinterpret_cast<const Bytef *>(pdf.constData() + start), uLong(end - start))
             == Z_OK) {
             out.truncate(qsizetype(size));
             count += int(out.count(" c\n") + out.count(" l\n"));
@@ -60,10 +60,11 @@ TEST(ExternalCharactersRender, TheNameIsPrintedWithTheFontsGlyph)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_DATA_HOME", dir.filePath("share")); // nothing registered
     auto render = [&](const QString &out) {
-        QStringList arguments{"--data-dir", data, design, "--printer", QStringLiteral("PDF出力"),
-                              "--out", out};
+        QStringList arguments {
+            "--data-dir", data, design, "--printer", QStringLiteral("PDF出力"), "--out", out};
         if (out.endsWith(".png"))
-            arguments << "--dpi" << "50";
+            arguments << "--dpi"
+                      << "50";
         return test::runRender(arguments, QString(), 60000, env);
     };
 
@@ -92,5 +93,5 @@ TEST(ExternalCharactersRender, TheNameIsPrintedWithTheFontsGlyph)
             inkOnlyWith += qGray(a.pixel(x, y)) < 128 && qGray(b.pixel(x, y)) > 200;
     EXPECT_GT(inkOnlyWith, 20) << "the glyph's ink";
     EXPECT_GT(pathOperators(test::readWholeFile(dir.filePath("with.pdf"))),
-              pathOperators(test::readWholeFile(dir.filePath("without.pdf"))));
+        pathOperators(test::readWholeFile(dir.filePath("without.pdf"))));
 }

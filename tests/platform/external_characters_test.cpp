@@ -37,7 +37,8 @@ QList<std::pair<unsigned, QString>> factoryTable()
         QList<char32_t> points;
         for (const QString &p : fields[2].split(u' '))
             points << char32_t(p.mid(2).toUInt(nullptr, 16));
-        rows.append({fields[0].toUInt(nullptr, 16), QString::fromUcs4(points.constData(), points.size())});
+        rows.append(
+            {fields[0].toUInt(nullptr, 16), QString::fromUcs4(points.constData(), points.size())});
     }
     return rows;
 }
@@ -72,7 +73,7 @@ TEST(UserDefinedArea, MapsOntoThePrivateUseAreaAsTheCodePageDoes)
         unsigned code;
         char32_t ch;
     } marks[] = {{0xF040, 0xE000}, {0xF07E, 0xE03E}, {0xF080, 0xE03F}, {0xF740, 0xE524},
-                 {0xF9FC, 0xE757}, {0xF07F, 0}, {0xF0FD, 0}, {0xEFFC, 0}, {0xFA40, 0}};
+        {0xF9FC, 0xE757}, {0xF07F, 0}, {0xF0FD, 0}, {0xEFFC, 0}, {0xFA40, 0}};
     for (const auto &m : marks)
         EXPECT_EQ(userDefinedChar(m.code), m.ch) << std::hex << m.code;
     EXPECT_EQ(userDefinedCode(0xE758), 0u);
@@ -101,16 +102,16 @@ TEST(ExternalCharacterFont, MissingOrDamagedFilesAreTold)
 {
     QTemporaryDir dir;
     ExternalCharacterFont font;
-    EXPECT_EQ(readExternalCharacterFont(dir.filePath("EUDC.TTE"), font),
-              ExternalFontState::Missing);
+    EXPECT_EQ(
+        readExternalCharacterFont(dir.filePath("EUDC.TTE"), font), ExternalFontState::Missing);
     ASSERT_TRUE(test::writeWholeFile(dir.filePath("EUDC.TTE"), QByteArray(4096, 'x')));
-    EXPECT_EQ(readExternalCharacterFont(dir.filePath("EUDC.TTE"), font),
-              ExternalFontState::Damaged);
+    EXPECT_EQ(
+        readExternalCharacterFont(dir.filePath("EUDC.TTE"), font), ExternalFontState::Damaged);
     // A sound font without a single Private Use character is no external
     // character font either.
     EXPECT_EQ(readExternalCharacterFont(
                   QStringLiteral("/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf"), font),
-              ExternalFontState::Damaged);
+        ExternalFontState::Damaged);
     EXPECT_TRUE(font.file.isEmpty());
 }
 
@@ -136,7 +137,8 @@ TEST(ExternalCharacterFont, TypedCharactersBecomeTheirCodesAndAreDrawnWithItsGly
         QString stored;
     } cases[] = {
         {QString::fromUcs4(U"𠮷田"), pua + QStringLiteral("田")},
-        {QStringLiteral("渡") + QString::fromUcs4(variant), QStringLiteral("渡") + QString(QChar(0xE000 + 12))},
+        {QStringLiteral("渡") + QString::fromUcs4(variant),
+            QStringLiteral("渡") + QString(QChar(0xE000 + 12))},
         {QStringLiteral("渡邉"), QStringLiteral("渡邉")}, // the plain form is the code page's own
         {QStringLiteral("山田"), QStringLiteral("山田")},
     };

@@ -3,8 +3,8 @@
 // "新規", and the phrase dictionary behind "辞書".
 
 #include "core/settings_store.h"
-#include "sheet/design_files.h"
 #include "platform/external_characters.h"
+#include "sheet/design_files.h"
 #include "support/file_bytes.h"
 #include "support/file_lines.h"
 #include "support/gui_application.h"
@@ -15,12 +15,12 @@
 
 #include <QInputMethodEvent>
 #include <QLabel>
-#include <QPainter>
-#include <QStatusBar>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -107,37 +107,38 @@ TEST_F(CatalogDialogsTest, ChosenInscriptionsAndSentencesBecomeTheRecentFour)
         QStringList recent;
     } steps[] = {
         {"an inscription by 決定",
-         [](QWidget *d) {
-             press(d, "lblOmote_2");
-             press(d, "cmdOk");
-         },
-         QStringLiteral("快気祝"),
-         {QStringLiteral("快気祝"), QStringLiteral("内 祝"), QStringLiteral("御 祝"),
-          QStringLiteral("御中元")}},
+            [](QWidget *d) {
+                press(d, "lblOmote_2");
+                press(d, "cmdOk");
+            },
+            QStringLiteral("快気祝"),
+            {QStringLiteral("快気祝"), QStringLiteral("内 祝"), QStringLiteral("御 祝"),
+                QStringLiteral("御中元")}},
         {"a sentence by a double click",
-         [](QWidget *d) {
-             press(d, "cmdMode");
-             press(d, "lblOmote_0"); // a double click's first press
-             QTest::mouseDClick(child<QWidget>(d, "lblOmote_0"), Qt::LeftButton);
-         },
-         sentence,
-         {sentence, QStringLiteral("快気祝"), QStringLiteral("内 祝"), QStringLiteral("御 祝")}},
+            [](QWidget *d) {
+                press(d, "cmdMode");
+                press(d, "lblOmote_0"); // a double click's first press
+                QTest::mouseDClick(child<QWidget>(d, "lblOmote_0"), Qt::LeftButton);
+            },
+            sentence,
+            {sentence, QStringLiteral("快気祝"), QStringLiteral("内 祝"), QStringLiteral("御 祝")}},
         {"the last recent one comes to the front",
-         [](QWidget *d) {
-             press(d, "lblOmote_0");
-             press(d, "cmdOk");
-         },
-         QStringLiteral("御 祝"),
-         {QStringLiteral("御 祝"), sentence, QStringLiteral("快気祝"), QStringLiteral("内 祝")}},
+            [](QWidget *d) {
+                press(d, "lblOmote_0");
+                press(d, "cmdOk");
+            },
+            QStringLiteral("御 祝"),
+            {QStringLiteral("御 祝"), sentence, QStringLiteral("快気祝"), QStringLiteral("内 祝")}},
         {"the keys: Down twice, then the next page",
-         [](QWidget *d) {
-             QTest::keyClick(d, Qt::Key_Down); // selects the first slot
-             QTest::keyClick(d, Qt::Key_Down);
-             QTest::keyClick(d, Qt::Key_PageDown);
-             QTest::keyClick(d, Qt::Key_Return);
-         },
-         QStringLiteral("準優勝"),
-         {QStringLiteral("準優勝"), QStringLiteral("御 祝"), sentence, QStringLiteral("快気祝")}},
+            [](QWidget *d) {
+                QTest::keyClick(d, Qt::Key_Down); // selects the first slot
+                QTest::keyClick(d, Qt::Key_Down);
+                QTest::keyClick(d, Qt::Key_PageDown);
+                QTest::keyClick(d, Qt::Key_Return);
+            },
+            QStringLiteral("準優勝"),
+            {QStringLiteral("準優勝"), QStringLiteral("御 祝"), sentence,
+                QStringLiteral("快気祝")}},
     };
     for (const auto &s : steps) {
         SCOPED_TRACE(s.what);
@@ -228,9 +229,9 @@ TEST_F(CatalogDialogsTest, DeletingAndInsertingAskAndAreSavedOnClosing)
     EXPECT_EQ(shop.messages.shown[0].text, QStringLiteral("表書「志」を削除します。"));
     EXPECT_EQ(shop.messages.shown[0].title, QStringLiteral("削除確認"));
     const QStringList lines = fileLines("OMOTE.SDT");
-    EXPECT_EQ(lines.mid(0, 5), (QStringList{QString(), QStringLiteral("御 祝"),
-                                            QStringLiteral("内 祝"), QStringLiteral("快気祝"),
-                                            QStringLiteral("満中陰志")}));
+    EXPECT_EQ(lines.mid(0, 5),
+        (QStringList {QString(), QStringLiteral("御 祝"), QStringLiteral("内 祝"),
+            QStringLiteral("快気祝"), QStringLiteral("満中陰志")}));
     EXPECT_EQ(lines.size(), 46);
 }
 
@@ -252,8 +253,8 @@ TEST_F(CatalogDialogsTest, TheDictionaryPastesIntoTheFocusedBox)
     // An external character of the shop's font, from its group.
     run("cmdDic", [](QWidget *d) {
         press(d, "cmdGaiji");
-        QTest::mouseClick(child<QRadioButton>(d, "optGaijiGrp_3"), Qt::LeftButton, {},
-                          QPoint(6, 6));
+        QTest::mouseClick(
+            child<QRadioButton>(d, "optGaijiGrp_3"), Qt::LeftButton, {}, QPoint(6, 6));
         press(d, "lblGaiji_0");
         EXPECT_TRUE(child<QLabel>(d, "lblCode")->text().startsWith("F040"));
         press(d, "cmdOk");
@@ -298,8 +299,8 @@ TEST_F(CatalogDialogsTest, TheExternalCharacterViewPagesThroughAGroup)
         EXPECT_FALSE(child<QPushButton>(d, "cmdNext")->isEnabled());
         EXPECT_EQ(child<QLabel>(d, "lblPage")->text(), QStringLiteral("3頁"));
         for (int cell : {60, 61, 62, 63}) // F7FC shown, F7FD..F7FF hidden
-            EXPECT_EQ(child<QWidget>(d, QStringLiteral("lblGaiji_%1").arg(cell))->isVisible(),
-                      cell == 60)
+            EXPECT_EQ(
+                child<QWidget>(d, QStringLiteral("lblGaiji_%1").arg(cell))->isVisible(), cell == 60)
                 << cell;
         press(d, "cmdGaiji");
         EXPECT_TRUE(child<QWidget>(d, "FrameDic")->isVisible());

@@ -67,7 +67,7 @@ public:
         test::guiApplication();
         ASSERT_TRUE(shop.load());
         shop.data.settings.fontList = {QStringLiteral("ＭＳ Ｐ明朝"), QStringLiteral("ＭＳ 明朝"),
-                                       QStringLiteral("FGP行書体CC-M")};
+            QStringLiteral("FGP行書体CC-M")};
         store = std::make_unique<core::IniSettingsStore>(config.filePath("yk.ini"));
         window = std::make_unique<ui::MainWindow>(shop.doc.get(), store.get());
         window->show();
@@ -98,15 +98,15 @@ TEST_F(FontDialogsTest, TheAllRowShowsWhatTheRowsShareAndSetsThemAll)
         int allInk;
     } cases[] = {
         {"one face and one ink", [](FontDialogsTest &t) { t.setStyles("@ＭＳ 明朝", 2); }, true,
-         QStringLiteral("ＭＳ 明朝"), 2},
+            QStringLiteral("ＭＳ 明朝"), 2},
         {"one ink differs",
-         [](FontDialogsTest &t) {
-             t.setStyles("@ＭＳ 明朝", 2);
-             t.shop.doc->editDesign().style(TextElement::Title).colorIndex = 1;
-         },
-         false, QStringLiteral("ＭＳ 明朝"), -1},
-        {"a face outside the font list",
-         [](FontDialogsTest &t) { t.setStyles("@IPAゴシック", 0); }, true, QString(), 0},
+            [](FontDialogsTest &t) {
+                t.setStyles("@ＭＳ 明朝", 2);
+                t.shop.doc->editDesign().style(TextElement::Title).colorIndex = 1;
+            },
+            false, QStringLiteral("ＭＳ 明朝"), -1},
+        {"a face outside the font list", [](FontDialogsTest &t) { t.setStyles("@IPAゴシック", 0); },
+            true, QString(), 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -140,7 +140,8 @@ TEST_F(FontDialogsTest, TheAllRowShowsWhatTheRowsShareAndSetsThemAll)
     // A face the rows cannot show is kept by 決定.
     setStyles("@IPAゴシック", 0);
     openFonts([](QWidget *d) { press(d, "cmdOk"); });
-    EXPECT_EQ(shop.doc->design().style(TextElement::Names).fontName, QStringLiteral("@IPAゴシック"));
+    EXPECT_EQ(
+        shop.doc->design().style(TextElement::Names).fontName, QStringLiteral("@IPAゴシック"));
 }
 
 // An ink changed in the colour dialog is kept and written at once, even when
@@ -199,8 +200,8 @@ TEST(GaijiFonts, CodesAreHexadecimalWithA16BitSign)
     const struct {
         const char *typed;
         int stored;
-    } cases[] = {{"F740", -2240}, {"f840", -1984}, {"7FFF", 32767}, {"0", 0},
-                 {"", 0},         {"XYZ", 0},      {"1F740", 0},   {" f940 ", -1728}};
+    } cases[] = {{"F740", -2240}, {"f840", -1984}, {"7FFF", 32767}, {"0", 0}, {"", 0}, {"XYZ", 0},
+        {"1F740", 0}, {" f940 ", -1728}};
     for (const auto &c : cases)
         EXPECT_EQ(ui::parseGaijiCode(QString::fromLatin1(c.typed)), c.stored) << c.typed;
     EXPECT_EQ(ui::gaijiCodeText(-2240), QStringLiteral("F740"));
@@ -211,7 +212,7 @@ TEST(GaijiFonts, TheDialogStoresOnDecideAndAsksBeforeDiscarding)
 {
     test::guiApplication();
     core::AppSettings settings;
-    test::ScriptedMessages messages{MessageAnswer::No, MessageAnswer::Yes};
+    test::ScriptedMessages messages {MessageAnswer::No, MessageAnswer::Yes};
     ui::GaijiFontsDialog dialog(settings, messages);
     dialog.show();
     EXPECT_EQ(child<QLineEdit>(&dialog, "txtCode_1")->text(), QStringLiteral("F840"));
@@ -271,8 +272,7 @@ TEST(FontList, OffersTheFacesAndKeepsTheCheckedOnes)
     list->item(3)->setCheckState(Qt::Checked);
     list->item(0)->setCheckState(Qt::Checked);
     press(&dialog, "cmdOk");
-    EXPECT_EQ(settings.fontList,
-              (QStringList{offered[0], offered[3]}));
+    EXPECT_EQ(settings.fontList, (QStringList {offered[0], offered[3]}));
 }
 
 // "外字登録" copies the data folder's font into the program's font folder of
@@ -297,10 +297,10 @@ TEST(FontList, RegisteringTheExternalCharacters)
     } cases[] = {
         {"first time", {}, false, QStringLiteral("外字を登録しました。"), true},
         {"again, not overwritten", {MessageAnswer::No}, false,
-         QStringLiteral("外字ファイルがすでに存在します。上書きしますか？"), true},
+            QStringLiteral("外字ファイルがすでに存在します。上書きしますか？"), true},
         {"a damaged font is not registered", {MessageAnswer::Yes}, true,
-         QStringLiteral("外字の登録に失敗しました。\n外字ファイル [EUDC.TTE] が壊れています。"),
-         true},
+            QStringLiteral("外字の登録に失敗しました。\n外字ファイル [EUDC.TTE] が壊れています。"),
+            true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

@@ -5,10 +5,10 @@
 // with QT_QPA_PLATFORM=offscreen.
 
 #include "core/settings_store.h"
-#include "sheet/program_steps.h"
-#include "sheet/sheet_document.h"
 #include "platform/host_printer_system.h"
 #include "platform/simulated_printer.h"
+#include "sheet/program_steps.h"
+#include "sheet/sheet_document.h"
 #include "ui/application_setup.h"
 #include "ui/font_dialog.h"
 #include "ui/font_list_dialog.h"
@@ -34,8 +34,8 @@ namespace {
 
 class SilentMessages : public core::Messages {
 public:
-    core::MessageAnswer show(const QString &, const QString &, core::MessageIcon,
-                             core::MessageButtons buttons) override
+    core::MessageAnswer show(
+        const QString &, const QString &, core::MessageIcon, core::MessageButtons buttons) override
     {
         return core::defaultAnswer(buttons);
     }
@@ -69,13 +69,13 @@ int main(int argc, char **argv)
     core::AppPaths paths(data.path());
     sheet::prepareDataFolder(paths, messages);
     sheet::ShopData shop(paths);
-    platform::HostPrinterSystem printers(std::make_unique<platform::SimulatedPrinterSystem>(),
-                                         pdf.path());
+    platform::HostPrinterSystem printers(
+        std::make_unique<platform::SimulatedPrinterSystem>(), pdf.path());
     sheet::SheetDocument doc(shop, printers, messages);
     core::MainWindowSteps steps;
     sheet::addProgramSteps(steps, doc);
     for (const auto *group : {&steps.findPrinters, &steps.readSettingsAndCatalogues,
-                              &steps.readLastState, &steps.finishLoading})
+             &steps.readLastState, &steps.finishLoading})
         core::runStartSteps(*group);
 
     ui::InscriptionListDialog omote(shop.inscriptions, paths.dataFolder(), messages, nullptr);
@@ -85,16 +85,14 @@ int main(int argc, char **argv)
     omote.select(1);
     shoot(omote, out, QStringLiteral("frmOmote-sentences"));
     ui::InscriptionEntryDialog entry(shop.inscriptions, paths.dataFolder(), messages,
-                                     catalog::InscriptionKind::Inscription,
-                                     QStringLiteral("御年賀"), -1);
+        catalog::InscriptionKind::Inscription, QStringLiteral("御年賀"), -1);
     shoot(entry, out, QStringLiteral("frmFreeOmote"));
     ui::InscriptionEntryDialog sentence(shop.inscriptions, paths.dataFolder(), messages,
-                                        catalog::InscriptionKind::Sentence,
-                                        shop.inscriptions.list(catalog::InscriptionKind::Sentence).at(1),
-                                        1);
+        catalog::InscriptionKind::Sentence,
+        shop.inscriptions.list(catalog::InscriptionKind::Sentence).at(1), 1);
     shoot(sentence, out, QStringLiteral("frmFreeOmote-sentence"));
-    ui::PhraseDictionaryDialog dic(shop.phrases, paths.file("CSTR.DIC"), shop.settings, messages,
-                                   nullptr);
+    ui::PhraseDictionaryDialog dic(
+        shop.phrases, paths.file("CSTR.DIC"), shop.settings, messages, nullptr);
     shoot(dic, out, QStringLiteral("frmDic"));
     dic.setMode(1);
     if (auto *own = dic.findChild<QWidget *>(QStringLiteral("optGaijiGrp_3")))
