@@ -214,8 +214,11 @@ void InscriptionListDialog::choose()
 void InscriptionListDialog::typeNew()
 {
     QString text;
+    // The selected slot only when it is empty: a selection on another page
+    // may hold a text that registering must not overwrite.
+    const int target = selected_ >= 0 && list().isBlank(selected_) ? selected_ : -1;
     const auto r
-        = askInscription(this, lists_, dataFolder_, messages_, settings_, kind_, text, selected_);
+        = askInscription(this, lists_, dataFolder_, messages_, settings_, kind_, text, target);
     if (r == InscriptionEntryDialog::Result::Cancelled)
         return;
     changed_ = true;

@@ -202,6 +202,20 @@ TEST_F(CatalogDialogsTest, TypedTextsAreUsedOrRegistered)
     EXPECT_EQ(design().omoteText, QStringLiteral("暑中\r\n御見舞"));
     EXPECT_EQ(fileLines("BUNS.SDT").value(8), QStringLiteral("暑中\t御見舞"));
 
+    // A used slot selected on another page is not the target of 新規.
+    run("cmdOmoteSel", [](QWidget *d) {
+        press(d, "lblOmote_0"); // 御 祝
+        press(d, "cmdNext");
+        test::onNextModal([](QWidget *entry) {
+            commit(child<QPlainTextEdit>(entry, "txtOmoteEnt"), QStringLiteral("御礼"));
+            press(entry, "cmdReg");
+        });
+        press(d, "cmdNew");
+        press(d, "cmdCancel");
+    });
+    EXPECT_EQ(fileLines("OMOTE.SDT").value(0), QStringLiteral("御 祝"));
+    EXPECT_EQ(fileLines("OMOTE.SDT").value(47), QStringLiteral("御礼"));
+
     // 表書 typed in the list dialog's 新規 and used without registering.
     run("cmdOmoteSel", [](QWidget *d) {
         test::onNextModal([](QWidget *entry) {
