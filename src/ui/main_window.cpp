@@ -8,6 +8,7 @@
 #include "sheet/sheet_document.h"
 #include "ui/about_dialog.h"
 #include "ui/accessible_names.h"
+#include "ui/catalog_commands.h"
 #include "ui/form_parts.h"
 #include "ui/names_panel.h"
 #include "ui/number_field.h"
@@ -103,6 +104,7 @@ MainWindow::MainWindow(sheet::SheetDocument *document, core::SettingsStore *sett
             [this](sheet::SheetDocument::Changes what) { documentChanged(int(what)); });
     showDesign();
     wirePatternCommands(*this, *document_, settings_);
+    wireCatalogCommands(*this, *document_, settings_);
     setActivePanel(0);
     nameControlsForAccessibility(this);
 }
