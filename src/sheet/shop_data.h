@@ -13,6 +13,7 @@
 #include "core/outcome.h"
 #include "settings/settings_file.h"
 #include "design/design_record.h"
+#include "pictures/picture_map.h"
 
 namespace yk::sheet {
 
@@ -24,6 +25,8 @@ struct ShopData {
     catalog::PaperCatalogue papers;
     catalog::RecentPapers recentPapers;
     catalog::RecentInscriptions recentInscriptions;
+    // Which picture file stands at which place of the picture lists.
+    pictures::PictureMap pictureMap;
     // The shop's photo brightness offset (CUSTOM/PtBright of the per-user
     // store), added to every photo's own brightness.
     int photoBrightnessOffset = 5;

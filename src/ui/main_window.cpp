@@ -12,6 +12,7 @@
 #include "ui/number_field.h"
 #include "ui/number_pad.h"
 #include "ui/option_control.h"
+#include "ui/paper_commands.h"
 #include "ui/picture_panels.h"
 #include "ui/preview_widget.h"
 #include "ui/sheet_choice_panel.h"
@@ -99,6 +100,7 @@ MainWindow::MainWindow(sheet::SheetDocument *document, core::SettingsStore *sett
     connect(document_, &sheet::SheetDocument::changed, this,
             [this](sheet::SheetDocument::Changes what) { documentChanged(int(what)); });
     showDesign();
+    wirePaperAndPictureCommands(*this, *document_, settings_);
     setActivePanel(0);
     nameControlsForAccessibility(this);
 }
