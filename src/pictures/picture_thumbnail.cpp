@@ -30,7 +30,7 @@ QImage whiteImage(QSize box)
     return image;
 }
 
-QImage vectorThumbnail(const QString &path, QSize box)
+QImage vectorThumbnail(const QString &path, QSize box, ThumbnailFit fit)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxVectorBytes)
@@ -47,7 +47,7 @@ QImage vectorThumbnail(const QString &path, QSize box)
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    art->play(painter, fittedRect(natural, box));
+    art->play(painter, fittedRect(natural, box, fit));
     return image;
 }
 
@@ -63,7 +63,7 @@ bool jpegEnds(QFile &file)
     return file.seek(0) && ends;
 }
 
-QImage rasterThumbnail(const QString &path, QSize box)
+QImage rasterThumbnail(const QString &path, QSize box, ThumbnailFit fit)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -75,7 +75,7 @@ QImage rasterThumbnail(const QString &path, QSize box)
     const QSize size = reader.size();
     if (!size.isValid() || !sizeWithinLimit(size.width(), size.height()))
         return {};
-    const QRect target = fittedRect(size, box);
+    const QRect target = fittedRect(size, box, fit);
     reader.setScaledSize(target.size());
     QImage picture;
     if (!reader.read(&picture) || picture.isNull())
@@ -89,21 +89,32 @@ QImage rasterThumbnail(const QString &path, QSize box)
 
 } // namespace
 
-QRect fittedRect(QSize pictureSize, QSize box)
+ThumbnailFit thumbnailFit(PictureKind kind)
+{
+    return kind == PictureKind::Mizuhiki ? ThumbnailFit::SheetHeight : ThumbnailFit::Whole;
+}
+
+QRect fittedRect(QSize pictureSize, QSize box, ThumbnailFit fit)
 {
     if (pictureSize.isEmpty() || box.isEmpty())
         return {};
-    QSize size = pictureSize.scaled(box, Qt::KeepAspectRatio);
+    QSize size;
+    if (fit == ThumbnailFit::Whole) {
+        size = pictureSize.scaled(box, Qt::KeepAspectRatio);
+    } else {
+        const qint64 width = qint64(pictureSize.width()) * box.height() / pictureSize.height();
+        size = QSize(int(qBound<qint64>(box.width(), width, 64LL * box.width())), box.height());
+    }
     size = size.expandedTo(QSize(1, 1));
     return QRect(
         QPoint((box.width() - size.width()) / 2, (box.height() - size.height()) / 2), size);
 }
 
-QImage pictureThumbnail(const QString &path, QSize box)
+QImage pictureThumbnail(const QString &path, QSize box, ThumbnailFit fit)
 {
     if (box.isEmpty())
         return {};
-    return isVectorFile(path) ? vectorThumbnail(path, box) : rasterThumbnail(path, box);
+    return isVectorFile(path) ? vectorThumbnail(path, box, fit) : rasterThumbnail(path, box, fit);
 }
 
 } // namespace yk::pictures

@@ -1,7 +1,5 @@
 #include "pictures/thumbnail_loader.h"
 
-#include "pictures/picture_thumbnail.h"
-
 #include <QThread>
 
 namespace yk::pictures {
@@ -27,7 +25,7 @@ void ThumbnailLoader::cancel()
     pending_ = 0;
 }
 
-int ThumbnailLoader::request(const QStringList &paths, QSize box)
+int ThumbnailLoader::request(const QStringList &paths, QSize box, ThumbnailFit fit)
 {
     cancel();
     const int request = current_.load();
@@ -39,10 +37,10 @@ int ThumbnailLoader::request(const QStringList &paths, QSize box)
                 this, [this, request, i] { deliver(request, i, QImage()); }, Qt::QueuedConnection);
             continue;
         }
-        pool_.start([this, request, i, path, box] {
+        pool_.start([this, request, i, path, box, fit] {
             if (current_.load() != request)
                 return;
-            const QImage image = pictureThumbnail(path, box);
+            const QImage image = pictureThumbnail(path, box, fit);
             if (current_.load() != request)
                 return;
             QMetaObject::invokeMethod(

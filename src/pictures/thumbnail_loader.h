@@ -4,6 +4,8 @@
 // Asking for another page drops what is left of the earlier one: its
 // thumbnails not yet begun are never drawn, and none of it is handed back.
 
+#include "pictures/picture_thumbnail.h"
+
 #include <QImage>
 #include <QObject>
 #include <QSize>
@@ -24,7 +26,7 @@ public:
     // Starts drawing the files (an empty path is skipped and handed back as
     // a null image), each into `box` pixels. Returns the request's number,
     // which the signals carry.
-    int request(const QStringList &paths, QSize box);
+    int request(const QStringList &paths, QSize box, ThumbnailFit fit = ThumbnailFit::Whole);
     // Drops the drawing under way.
     void cancel();
     // True while a request has thumbnails not yet handed back.

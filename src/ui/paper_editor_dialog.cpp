@@ -141,6 +141,7 @@ QWidget *PaperEditorDialog::buildSize()
     offset_->setPageStep(5);
     offset_->setTickPosition(QSlider::TicksBelow);
     offset_->setTickInterval(5);
+    offset_->setMinimumWidth(fontMetrics().horizontalAdvance(QString(10, QChar(0x3042))));
     offset_->setAccessibleName(QStringLiteral("中心のずれ"));
     offsetValue_ = new QLabel(offsetBox);
     offsetValue_->setObjectName(QStringLiteral("lblCOffset"));
@@ -195,7 +196,6 @@ QWidget *PaperEditorDialog::buildPictures()
                        const QString &buttonName, QLabel *&name, QLabel *&picture, bool mizuhiki) {
         name = new QLabel(box);
         name->setObjectName(labelName);
-        name->setFrameShape(QFrame::StyledPanel);
         name->setMinimumWidth(thumb.width());
         picture = new QLabel(box);
         picture->setFixedSize(thumb);
@@ -246,7 +246,8 @@ void PaperEditorDialog::showAssociations()
             const QString path
                 = QDir(pictures::pictureFolder(shop_.data.paths, r.kind)).filePath(r.file);
             const qreal ratio = devicePixelRatioF();
-            image = pictures::pictureThumbnail(path, r.picture->size() * ratio);
+            image = pictures::pictureThumbnail(
+                path, r.picture->size() * ratio, pictures::thumbnailFit(r.kind));
             image.setDevicePixelRatio(ratio);
         }
         r.picture->setPixmap(QPixmap::fromImage(image));

@@ -115,6 +115,12 @@ PictureImportDialog::PictureImportDialog(PictureKind kind, const ShopContext &sh
         name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         name->setFixedWidth(cell.width() + 4);
         name->setTextFormat(Qt::PlainText);
+        // A short last page keeps the dialog's size.
+        for (QWidget *w : {static_cast<QWidget *>(picture), static_cast<QWidget *>(name)}) {
+            QSizePolicy keep = w->sizePolicy();
+            keep.setRetainSizeWhenHidden(true);
+            w->setSizePolicy(keep);
+        }
         pictures_[size_t(i)] = picture;
         names_[size_t(i)] = name;
         grid->addWidget(picture, (i / 5) * 2, i % 5);
@@ -247,7 +253,8 @@ void PictureImportDialog::showPage(int page)
         }
     }
     placeSelectionFrame();
-    request_ = loader_.request(paths, thumbnailSize() * devicePixelRatioF());
+    request_ = loader_.request(
+        paths, thumbnailSize() * devicePixelRatioF(), pictures::thumbnailFit(kind_));
 }
 
 void PictureImportDialog::showCellPicture(int cell, const QImage &image)

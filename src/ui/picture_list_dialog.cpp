@@ -205,10 +205,13 @@ PictureListDialog::PictureListDialog(
     buttons->addWidget(cancel_);
     column->addLayout(buttons);
 
-    auto *layout = new QGridLayout(this);
-    layout->addWidget(heading, 0, 0);
-    layout->addWidget(cellsBox, 1, 0, Qt::AlignTop);
-    layout->addLayout(column, 0, 1, 2, 1);
+    auto *cellsColumn = new QVBoxLayout;
+    cellsColumn->addWidget(heading);
+    cellsColumn->addWidget(cellsBox);
+    cellsColumn->addStretch(1);
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(cellsColumn);
+    layout->addLayout(column);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     edit->setVisible(mode == Mode::Edit);

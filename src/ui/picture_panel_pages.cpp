@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 namespace yk::ui {
@@ -46,6 +47,11 @@ PicturePanelPages::PicturePanelPages(QWidget *window, sheet::SheetDocument &docu
         const PictureKind kind = names.kind;
         panel(kind).cells = cells;
         cells->installEventFilter(this);
+        auto *resized = new QTimer(this);
+        resized->setSingleShot(true);
+        resized->setInterval(60);
+        connect(resized, &QTimer::timeout, this, [this, kind] { drawPage(kind); });
+        panel(kind).resized = resized;
         connect(cells, &PictureCells::pageChosen, this,
             [this, kind](int page) { showPage(kind, page); });
         connect(cells, &PictureCells::cellClicked, this,
@@ -75,11 +81,16 @@ int PicturePanelPages::selection(PictureKind kind) const
 
 bool PicturePanelPages::eventFilter(QObject *watched, QEvent *event)
 {
-    // A panel or tab coming into view shows its page as the lists are now.
-    if (event->type() == QEvent::Show)
-        for (PictureKind kind : pictures::allPictureKinds())
-            if (panel(kind).cells == watched)
-                drawPage(kind);
+    // A panel or tab coming into view shows its page as the lists are now;
+    // a panel resized draws its pictures at the new size.
+    for (PictureKind kind : pictures::allPictureKinds()) {
+        if (panel(kind).cells != watched)
+            continue;
+        if (event->type() == QEvent::Show)
+            drawPage(kind);
+        else if (event->type() == QEvent::Resize && panel(kind).cells->isVisible())
+            panel(kind).resized->start();
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -113,11 +124,17 @@ void PicturePanelPages::drawPage(PictureKind kind)
     const QDir folder(pictures::pictureFolder(document_.data().paths, kind));
     for (int i = 0; i < kCells; ++i) {
         QToolButton *b = p.cells->cell(i);
+        // The picture fills the cell above its caption.
+        const QSize icon
+            = (b->size() - QSize(10, b->fontMetrics().height() + 16)).expandedTo(QSize(24, 16));
+        if (b->iconSize() != icon)
+            b->setIconSize(icon);
         const QString &name = list[size_t(p.first + i)];
         QImage image;
         if (!name.isEmpty()) {
             const qreal ratio = b->devicePixelRatioF();
-            image = pictures::pictureThumbnail(folder.filePath(name), b->iconSize() * ratio);
+            image = pictures::pictureThumbnail(
+                folder.filePath(name), b->iconSize() * ratio, pictures::thumbnailFit(kind));
             image.setDevicePixelRatio(ratio);
         }
         b->setIcon(image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image)));

@@ -11,7 +11,7 @@
 
 #include <array>
 
-class QAbstractButton;
+class QTimer;
 class QWidget;
 
 namespace yk::sheet {
@@ -45,6 +45,7 @@ private:
         PictureCells *cells = nullptr;
         int first = 0;
         int selection = -1;
+        QTimer *resized = nullptr; // draws the page again once resizing pauses
     };
     Panel &panel(pictures::PictureKind kind) { return panels_[size_t(kind)]; }
     const Panel &panel(pictures::PictureKind kind) const { return panels_[size_t(kind)]; }

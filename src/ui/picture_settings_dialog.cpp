@@ -53,6 +53,7 @@ PictureSettingsDialog::PictureSettingsDialog(const ShopContext &shop, QWidget *p
         QPushButton *b
             = makeButton(this, QString::fromLatin1(k.name), QString::fromUtf16(k.caption));
         b->setMinimumHeight(b->sizeHint().height() * 5 / 4);
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(QString(12, QChar(0x3042))));
         const PictureKind kind = k.kind;
         connect(
             b, &QPushButton::clicked, this, [this, kind] { editPictureList(this, kind, shop_); });
@@ -66,7 +67,6 @@ PictureSettingsDialog::PictureSettingsDialog(const ShopContext &shop, QWidget *p
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(close);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    setMinimumWidth(fontMetrics().horizontalAdvance(QString(14, QChar(0x3042))));
     nameControlsForAccessibility(this);
 }
 
