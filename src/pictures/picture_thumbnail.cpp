@@ -9,6 +9,8 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <cmath>
+
 namespace yk::pictures {
 
 namespace {
@@ -63,23 +65,49 @@ bool jpegEnds(QFile &file)
     return file.seek(0) && ends;
 }
 
+// A camera's own small picture in the photograph's Exif block, when it
+// shows the whole photograph (not letterboxed) and needs to be enlarged at
+// most twice for `target`: reading it costs nothing next to decoding the
+// photograph.
+QImage cameraThumbnail(const QByteArray &head, QSize photo, QSize target)
+{
+    const QByteArrayView embedded = exifThumbnail(head);
+    if (embedded.isEmpty())
+        return {};
+    QImage small;
+    if (!small.loadFromData(embedded, "JPEG") || small.isNull())
+        return {};
+    const double aspect = double(photo.width()) / photo.height();
+    const double smallAspect = double(small.width()) / small.height();
+    if (std::abs(smallAspect - aspect) > 0.02 * aspect || small.width() * 2 < target.width()
+        || small.height() * 2 < target.height())
+        return {};
+    return small;
+}
+
 QImage rasterThumbnail(const QString &path, QSize box, ThumbnailFit fit)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    if (looksLikeJpeg(file.peek(3)) && !jpegEnds(file))
+    const bool jpeg = looksLikeJpeg(file.peek(3));
+    if (jpeg && !jpegEnds(file))
         return {};
+    const QByteArray head = jpeg ? file.peek(64 * 1024 + 16) : QByteArray();
     QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
     const QSize size = reader.size();
     if (!size.isValid() || !sizeWithinLimit(size.width(), size.height()))
         return {};
     const QRect target = fittedRect(size, box, fit);
-    reader.setScaledSize(target.size());
     QImage picture;
-    if (!reader.read(&picture) || picture.isNull())
-        return {};
+    if (jpeg)
+        picture = cameraThumbnail(head, size, target.size());
+    if (picture.isNull()) {
+        reader.setScaledSize(target.size());
+        if (!reader.read(&picture) || picture.isNull())
+            return {};
+    }
     QImage image = whiteImage(box);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -3,9 +3,11 @@
 #include "core/app_paths.h"
 #include "pictures/picture_thumbnail.h"
 #include "pictures/thumbnail_loader.h"
+#include "support/exif_jpeg.h"
 #include "support/file_bytes.h"
 #include "support/gui_app.h"
 
+#include <QBuffer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -69,6 +71,38 @@ TEST(PictureThumbnail, EveryKindOfPictureFileIsDrawnAndABrokenOneIsNot)
             EXPECT_EQ(image.size(), kBox);
             EXPECT_TRUE(drawnInTheMiddle(image));
         }
+    }
+}
+
+TEST(PictureThumbnail, APhotographsOwnSmallPictureIsUsedWhenItShowsTheWholePhotograph)
+{
+    test::guiApp();
+    QTemporaryDir dir;
+    QByteArray photo;
+    {
+        QBuffer buffer(&photo);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(redPicture(400, 300).save(&buffer, "JPEG"));
+    }
+    QImage green(160, 120, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    const struct {
+        QSize small;
+        QRgb shown;
+    } cases[] = {
+        {{160, 120}, qRgb(0, 255, 0)}, // the camera's picture
+        {{160, 90}, qRgb(255, 0, 0)}, // letterboxed: the photograph itself
+        {{20, 15}, qRgb(255, 0, 0)}, // too small for the cell
+    };
+    for (const auto &c : cases) {
+        const QString path = dir.filePath("camera.jpg");
+        ASSERT_TRUE(
+            test::writeWholeFile(path, test::withExifThumbnail(photo, green.scaled(c.small))));
+        const QImage image = pictures::pictureThumbnail(path, kBox);
+        const QColor middle = image.pixelColor(40, 30);
+        EXPECT_LT(
+            std::abs(middle.red() - qRed(c.shown)) + std::abs(middle.green() - qGreen(c.shown)), 40)
+            << c.small.width() << "x" << c.small.height();
     }
 }
 
