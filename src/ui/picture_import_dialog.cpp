@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -98,7 +99,8 @@ PictureImportDialog::PictureImportDialog(PictureKind kind, const ShopContext &sh
     auto *grid = new QGridLayout(cellsBox_);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(2);
-    const QSize cell = thumbnailSize();
+    thumbnailSize_ = fittingThumbnailSize();
+    const QSize cell = thumbnailSize_;
     for (int i = 0; i < kCells; ++i) {
         auto *picture = new QLabel(cellsBox_);
         picture->setObjectName(QStringLiteral("imgPic_%1").arg(i));
@@ -181,8 +183,21 @@ PictureImportDialog::PictureImportDialog(PictureKind kind, const ShopContext &sh
 
 QSize PictureImportDialog::thumbnailSize() const
 {
+    return thumbnailSize_;
+}
+
+// Four rows of thumbnails with their names, the folder row and the buttons
+// fit the screen, down to 800 × 600.
+QSize PictureImportDialog::fittingThumbnailSize() const
+{
     const int h = fontMetrics().height();
-    return QSize(h * 7, h * 21 / 4);
+    int height = h * 21 / 4;
+    const QWidget *over = parentWidget() ? parentWidget() : this;
+    if (const QScreen *screen = over->screen()) {
+        const int room = (screen->availableGeometry().height() - 10 * h - 90) / 4;
+        height = qBound(h * 3, room, height);
+    }
+    return QSize(height * 4 / 3, height);
 }
 
 int PictureImportDialog::pageCount() const

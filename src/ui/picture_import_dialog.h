@@ -77,9 +77,11 @@ private:
     void thumbnailReady(int request, int cell, const QImage &image);
     void placeSelectionFrame();
     void showCellPicture(int cell, const QImage &image);
+    QSize fittingThumbnailSize() const;
 
     pictures::PictureKind kind_;
     ShopContext shop_;
+    QSize thumbnailSize_;
     FolderChooser chooseFolder_;
     QLabel *folderLabel_ = nullptr;
     QWidget *cellsBox_ = nullptr;

@@ -372,9 +372,14 @@ bool PictureListDialog::copyIn(const QString &source, const QString &name)
     if (!ok)
         error = in.error() != QFile::NoError ? in.errorString() : temp.errorString();
     if (ok) {
-        QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner);
-        QFile::remove(target);
         ok = temp.rename(target);
+        // A rename that will not replace the file of the same name: that
+        // file goes first (a read-only one too).
+        if (!ok && QFileInfo::exists(target)) {
+            QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner);
+            QFile::remove(target);
+            ok = temp.rename(target);
+        }
         if (!ok)
             error = temp.errorString();
     }
