@@ -18,7 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryFile>
+#include <QSaveFile>
 #include <QVBoxLayout>
 
 namespace yk::ui {
@@ -356,42 +356,29 @@ void PictureListDialog::deletePlace()
 
 bool PictureListDialog::copyIn(const QString &source, const QString &name)
 {
-    // Copied beside the target first and then put in its place, so that a
+    // Written beside the target and put in its place whole, so that a
     // failed copy leaves the picture that had the name (and a source in
-    // the folder itself is not deleted before it is read).
+    // the folder itself is read before it is replaced).
     const QString target = QDir(folder()).filePath(name);
-    QString error;
-    QTemporaryFile temp(QDir(folder()).filePath(QStringLiteral("import-XXXXXX")));
+    if (QFileInfo::exists(target)) // a read-only namesake is replaced too
+        QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner);
     QFile in(source);
-    bool ok = temp.open() && in.open(QIODevice::ReadOnly);
+    QSaveFile out(target);
+    bool ok = in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly);
     while (ok && !in.atEnd()) {
         const QByteArray chunk = in.read(1 << 20);
-        ok = !chunk.isEmpty() && temp.write(chunk) == chunk.size();
+        ok = !chunk.isEmpty() && out.write(chunk) == chunk.size();
     }
-    ok = ok && temp.flush();
-    if (!ok)
-        error = in.error() != QFile::NoError ? in.errorString() : temp.errorString();
-    if (ok) {
-        ok = temp.rename(target);
-        // A rename that will not replace the file of the same name: that
-        // file goes first (a read-only one too).
-        if (!ok && QFileInfo::exists(target)) {
-            QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner);
-            QFile::remove(target);
-            ok = temp.rename(target);
-        }
-        if (!ok)
-            error = temp.errorString();
-    }
-    if (!ok) {
-        shop_.messages.tell(QStringLiteral("ファイル [%1] をコピーできませんでした。\n%2")
-                                .arg(QDir::toNativeSeparators(target), error),
+    const QString error = in.error() != QFile::NoError ? in.errorString() : out.errorString();
+    if (!ok || !out.commit()) {
+        shop_.messages.tell(
+            QStringLiteral("ファイル [%1] をコピーできませんでした。\n%2")
+                .arg(QDir::toNativeSeparators(target), ok ? out.errorString() : error),
             QStringLiteral("画像追加"), core::MessageIcon::Error);
         return false;
     }
-    temp.setAutoRemove(false);
     QFile::setPermissions(
-        target, QFile::permissions(target) | QFile::WriteOwner | QFile::ReadOwner);
+        target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     return true;
 }
 

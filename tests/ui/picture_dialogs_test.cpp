@@ -178,9 +178,10 @@ TEST_F(PictureDialogsTest, AddingANameAlreadyListedMovesItToTheNewPlace)
     logos[5] = "a.svg";
     shop.data.pictureMap.setList(PictureKind::Logo, logos);
     ASSERT_TRUE(test::writeWholeFile(folder(PictureKind::Logo) + "/a.svg", svg("red")));
+    QFile::setPermissions(folder(PictureKind::Logo) + "/a.svg", QFile::ReadOwner);
     const QString source = pictureFolderOf("new", 0) + "/a.svg";
     ASSERT_TRUE(test::writeWholeFile(source, svg("blue")));
-    QFile::setPermissions(source, QFile::ReadOwner); // read-only where it comes from
+    QFile::setPermissions(source, QFile::ReadOwner); // read-only, as on a CD
 
     test::ModalRescue rescue(20000);
     test::onNextModal([&](QWidget *list) {
