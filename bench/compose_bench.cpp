@@ -14,22 +14,16 @@
 #include "render/sheet_composition.h"
 #include "render/side_texts_layout.h"
 #include "render/surface.h"
-#include "support/full_sheet_texts.h"
+#include "support/busy_sheet.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QImage>
-#include <QLinearGradient>
 #include <QPainter>
 
 using namespace yk;
 
 namespace {
-
-QString factory(const char *path)
-{
-    return QStringLiteral(YK_SOURCE_DIR "/resources/factory/") + QString::fromUtf8(path);
-}
 
 // B4 upright on a 720 dpi printer page, shown 600 pixels high.
 const render::PageGeometry kPage{
@@ -37,46 +31,9 @@ const render::PageGeometry kPage{
 constexpr int kPreviewHeight = 600;
 const int kPreviewWidth = core::roundInt(600.0 * 257 / 364);
 
-design::SheetDesign fullSheet()
-{
-    design::SheetDesign d;
-    d.currentPaper.name = QStringLiteral("B４判");
-    d.currentPaper.width = 257;
-    d.currentPaper.height = 364;
-    for (design::TextStyle &s : d.styles)
-        s.fontName = QStringLiteral("@ＭＳ Ｐ明朝");
-    test::fillFullSheetTexts(d);
-    d.nameAutoSize = true;
-    d.address = QStringLiteral("東京都千代田区丸の内一丁目一番一号");
-    d.free2Str = {QStringLiteral("ありがとう"), QStringLiteral("ございました")};
-
-    d.musubiFile = factory("OrgMusubi/紅白蝶結び5本.emf");
-    d.logoFile = factory("OrgLogo/サンプルロゴ.emf");
-    d.logoY = -2500;
-    d.pictureFlags = design::kPhotoOn;
-    d.photoY = 1500;
-    d.applyTemplate(factory("OrgTemplate/ハート.emf"));
-    // Both on (the commands never do it): the photo takes the template and
-    // the frame's artwork is drawn as well, so every picture layer works.
-    d.frameFile = factory("OrgFrame/金二重枠.emf");
-    d.pictureFlags |= design::kFrameOn;
-    return d;
-}
-
-QImage photograph()
-{
-    QImage image(1600, 1200, QImage::Format_RGB32);
-    QPainter p(&image);
-    QLinearGradient g(0, 0, 1600, 1200);
-    g.setColorAt(0, QColor(40, 90, 160));
-    g.setColorAt(1, QColor(230, 190, 120));
-    p.fillRect(image.rect(), g);
-    return image;
-}
-
 struct Preview {
     core::AppSettings settings;
-    design::SheetDesign design = fullSheet();
+    design::SheetDesign design = test::busySheet();
     render::NamesLayout names;
     pictures::ImageHolder photo;
     render::PhotoLayer photoLayer;
@@ -92,7 +49,7 @@ struct Preview {
         render::fitNamesBlock(design, settings, kPage, names);
         render::layoutNamesBlock(design, settings, kPage, names);
         render::fitFreeTexts(design, settings, kPage);
-        photo.setImage(photograph());
+        photo.setImage(test::busyPhotograph());
 
         backgroundSettings =
             render::backgroundSettingsFor(design, settings, kPage, kPage.pageHeightDots);

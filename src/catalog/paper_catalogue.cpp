@@ -58,6 +58,9 @@ core::Outcome PaperCatalogue::load(const QString &path, core::Messages &messages
     std::optional<platform::TextFileReader> file = platform::TextFileReader::open(path);
     if (!file)
         return core::Outcome::Continue;
+    if (file->firstUndecodableLine() > 0)
+        messages.tell(platform::undecodableFileMessage(kFileName, file->firstUndecodableLine()),
+            platform::undecodableFileTitle(), core::MessageIcon::Warning);
 
     const int version = versionOf(file->readLine());
     if (version == 0) {
@@ -76,12 +79,12 @@ core::Outcome PaperCatalogue::load(const QString &path, core::Messages &messages
     bool damaged = !countKnown || !announced;
     int limit = announced ? static_cast<int>(std::clamp<long long>(*announced, 0, kSlots)) : kSlots;
     if (announced && *announced > kSlots) {
-        core::MessageAnswer a =
-            messages.show(QStringLiteral("用紙データが多すぎます。可能な範囲を読み込みます。"),
-                          QStringLiteral("用紙データ読み込み"), core::MessageIcon::Information,
-                          core::MessageButtons::OkCancel);
-        if (a != core::MessageAnswer::Ok)
-            return core::Outcome::EndProgram;
+        // The message tells what happens: the first 300 are read. A box that
+        // could end the program here would leave a shop without its papers
+        // for a file that is merely long (and no one can answer it in a run
+        // without a window).
+        messages.tell(QStringLiteral("用紙データが多すぎます。可能な範囲を読み込みます。"),
+            QStringLiteral("用紙データ読み込み"), core::MessageIcon::Information);
     }
 
     int read = 0;

@@ -32,6 +32,7 @@ public:
 
     // Reads PAPER.SDT. A missing file gives an empty catalogue; a damaged
     // header is reported and ends the program (EndProgram, nothing written).
+    // A file of more than 300 papers is reported and its first 300 read.
     core::Outcome load(const QString &path, core::Messages &messages);
     // Recomputes the count and writes the file whole. False (with the
     // reason in *error) when the file could not be written; the old file is

@@ -12,6 +12,7 @@
 #include "platform/host_printer_system.h"
 #include "sheet/design_files.h"
 #include "sheet/sheet_document.h"
+#include "render/off_paper_elements.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -52,14 +53,17 @@ void reportOutputFailure(core::Messages &messages, const QString &path, const QS
                   core::applicationTitle(), core::MessageIcon::Error);
 }
 
+// Whether a drawn sheet may go out: not when a part of it failed (the
+// operator was told why). A picture file that could not be read is left out
+// quietly, as the program does.
+bool mayGoOut(const render::LeftOut &leftOut) { return !leftOut.failed; }
+
 int writePage(const RenderOptions &options, const QString &path,
-              const sheet::SheetDocument &doc, StreamMessages &messages)
+              const sheet::SheetDocument &doc, core::Messages &messages)
 {
     const sheet::PrinterPage &page = doc.page();
-    const int errorsBefore = messages.errorCount();
     const PageDrawing draw = [&](QPainter &painter) {
-        doc.drawPrinterPage(painter);
-        return messages.errorCount() == errorsBefore;
+        return mayGoOut(doc.drawPrinterPage(painter));
     };
     QString error;
     const bool written = options.format == OutFormat::Pdf
@@ -74,16 +78,14 @@ int writePage(const RenderOptions &options, const QString &path,
 }
 
 int writePreview(const RenderOptions &options, const QString &path,
-                 const sheet::SheetDocument &doc, StreamMessages &messages)
+                 const sheet::SheetDocument &doc, core::Messages &messages)
 {
     const QSize size = options.previewSize;
-    const int errorsBefore = messages.errorCount();
     const PageDrawing draw = [&](QPainter &painter) {
         render::BackgroundBuffer background;
         background.build(size.width(), size.height(), doc.backgroundSettings());
         render::PhotoLayer photoLayer(&messages);
-        doc.drawPreview(painter, size, background, photoLayer);
-        return messages.errorCount() == errorsBefore;
+        return mayGoOut(doc.drawPreview(painter, size, background, photoLayer));
     };
     QString error;
     if (writePngPicture(path, size.width(), size.height(), draw, &error))
@@ -94,7 +96,7 @@ int writePreview(const RenderOptions &options, const QString &path,
 }
 
 int printPage(platform::PrinterDevice &device, int copies, const sheet::SheetDocument &doc,
-              StreamMessages &messages)
+              core::Messages &messages)
 {
     device.setCopies(copies);
     QPainter *painter = device.beginPage();
@@ -103,12 +105,11 @@ int printPage(platform::PrinterDevice &device, int copies, const sheet::SheetDoc
                       core::applicationTitle(), core::MessageIcon::Error);
         return kExitFailed;
     }
-    const int errorsBefore = messages.errorCount();
-    doc.drawPrinterPage(*painter);
+    const bool complete = mayGoOut(doc.drawPrinterPage(*painter));
     if (device.endDocument())
         // A sheet that went out without a part of it (told already) is not
         // a success for the script that asked for it.
-        return messages.errorCount() == errorsBefore ? kExitOk : kExitFailed;
+        return complete ? kExitOk : kExitFailed;
     messages.tell(QStringLiteral("プリンタ [%1] に印刷を渡せませんでした。").arg(device.name()),
                   core::applicationTitle(), core::MessageIcon::Error);
     return kExitFailed;
@@ -178,6 +179,15 @@ int runRenderTool(const QStringList &arguments, QTextStream &out, QTextStream &e
         return kExitFailed;
     doc.layOutAll();
     platform::PrinterDevice &device = *doc.printers().printer();
+    // What was set by hand is drawn as set, but the operator hears of ink
+    // that would miss the paper.
+    const sheet::PrinterPage &page = doc.page();
+    const QString offPaper = render::offPaperWarning(render::elementsOffPaper(
+        doc.elementRectsFor(QSize(page.geometry.pageWidthDots, page.geometry.pageHeightDots),
+                            false),
+        page.geometry.pageWidthDots, page.geometry.pageHeightDots));
+    if (!offPaper.isEmpty())
+        messages.tell(offPaper, render::offPaperWarningTitle(), core::MessageIcon::Warning);
 
     switch (options.action) {
     case RenderAction::Layout:

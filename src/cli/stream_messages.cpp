@@ -3,10 +3,8 @@
 namespace yk::cli {
 
 core::MessageAnswer StreamMessages::show(const QString &text, const QString &title,
-                                         core::MessageIcon icon, core::MessageButtons buttons)
+                                         core::MessageIcon, core::MessageButtons buttons)
 {
-    if (icon == core::MessageIcon::Error)
-        ++errors_;
     // A message box breaks its lines with CR LF; a terminal wants LF.
     QString oneBlock = text;
     oneBlock.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -16,12 +16,8 @@ public:
     core::MessageAnswer show(const QString &text, const QString &title, core::MessageIcon icon,
                              core::MessageButtons buttons) override;
 
-    // How many boxes with the error icon were shown.
-    int errorCount() const { return errors_; }
-
 private:
     QTextStream &stream_;
-    int errors_ = 0;
 };
 
 } // namespace yk::cli

@@ -79,8 +79,8 @@ public:
 
     int consumed() const { return line_; }
 
-    QString text() { return next(); }
-    QString encoded() { return decodeLine(next()); }
+    QString text() { return nextOrEmpty(); }
+    QString encoded() { return decodeLine(nextOrEmpty()); }
 
     QString quoted()
     {
@@ -94,14 +94,10 @@ public:
         return TextFileReader(platform::toSjis(line)).readField().value_or(QString()) == kTrue;
     }
 
-    int number()
-    {
-        QString line = next();
-        std::optional<int> v = parseNumber(line);
-        if (!v)
-            throw RecordDamaged{line_};
-        return *v;
-    }
+    int number() { return parsed(next()); }
+    // A number line that may be left empty, which reads as 0: the built-in
+    // record leaves its last number line so.
+    int numberOrEmpty() { return parsed(nextOrEmpty()); }
 
     std::vector<int> list()
     {
@@ -121,7 +117,7 @@ public:
     void skip(int count)
     {
         for (int i = 0; i < count; ++i)
-            next();
+            nextOrEmpty();
     }
 
     // After damage: consumes the rest of the record as far as the file goes.
@@ -139,6 +135,28 @@ private:
             throw RecordEnded{line_ + 1};
         ++line_;
         return *line;
+    }
+
+    int parsed(const QString &line)
+    {
+        std::optional<int> v = parseNumber(line);
+        if (!v)
+            throw RecordDamaged {line_};
+        return *v;
+    }
+
+    // A line that may be empty (a text, the reserved lines, the last number
+    // line) reads as empty past the end of the file: an editor that strips
+    // the blank lines at the end of a file leaves a record without them. A
+    // line that is never empty (the other numbers, the quoted texts, the
+    // lists) still ends the record there.
+    QString nextOrEmpty()
+    {
+        if (in_.atEnd()) {
+            ++line_;
+            return QString();
+        }
+        return next();
     }
 
     TextFileReader &in_;
@@ -350,11 +368,18 @@ void readBody(RecordLines &in, SheetDesign &d, const DesignReadContext &context,
     d.free2Str[6] = in.text();
     d.free2Str[7] = in.text();
     d.frameFile = in.text();
-    d.fitNames = clampTo(in.number(), 0, 1);
+    d.fitNames = clampTo(in.numberOrEmpty(), 0, 1);
     in.skip(kDesignRecordLines - 89);
 }
 
 } // namespace
+
+void reportUndecodable(const TextFileReader &in, const QString &path, core::Messages &messages)
+{
+    if (in.firstUndecodableLine() > 0)
+        messages.tell(platform::undecodableFileMessage(path, in.firstUndecodableLine()),
+            platform::undecodableFileTitle(), core::MessageIcon::Warning);
+}
 
 void resetForLoad(SheetDesign &d, const DefaultFaces &faces)
 {

@@ -90,6 +90,11 @@ void writeDesign(platform::TextFileWriter &out, const SheetDesign &design);
 DesignReadResult readDesign(platform::TextFileReader &in, SheetDesign &design,
                             const DesignReadContext &context);
 
+// Tells the operator of a file that is neither Shift-JIS nor UTF-8, naming it
+// and the line of its first bad byte; the file is read all the same.
+void reportUndecodable(
+    const platform::TextFileReader &in, const QString &path, core::Messages &messages);
+
 // The fields an older record may lack, set before a record is read: width
 // steps, inks and faces, picture files and flags, picture steps, the
 // recorded resolution.

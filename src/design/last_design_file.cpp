@@ -8,6 +8,7 @@ std::optional<DesignReadResult> loadLastDesign(const QString &path, SheetDesign 
     std::optional<platform::TextFileReader> in = platform::TextFileReader::open(path);
     if (!in)
         return std::nullopt;
+    reportUndecodable(*in, path, context.messages);
     return readDesign(*in, design, context);
 }
 

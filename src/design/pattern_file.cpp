@@ -24,11 +24,9 @@ const QString &patternFileHeader()
 
 bool startsAsPatternFile(const QByteArray &bytes)
 {
-    static const QByteArray header = platform::toSjis(patternFileHeader());
-    if (!bytes.startsWith(header))
-        return false;
-    const QByteArray rest = bytes.mid(header.size());
-    return rest.isEmpty() || rest.startsWith('\r') || rest.startsWith('\n');
+    // Read as the file is read, so that one saved as UTF-8 is known too.
+    platform::TextFileReader in(bytes);
+    return in.readLine() == patternFileHeader();
 }
 
 PatternFileResult readPatternFile(const QString &path, SheetDesign &design,
@@ -50,6 +48,7 @@ PatternFileResult readPatternFile(const QString &path, SheetDesign &design,
     }
 
     platform::TextFileReader in(*bytes);
+    reportUndecodable(in, path, context.messages);
     in.readLine(); // the header
     result.record = readDesign(in, design, context);
     switch (result.record.status) {

@@ -1,6 +1,7 @@
 #include "platform/code_page.h"
 
 #include <QList>
+#include <QStringDecoder>
 
 #include <iconv.h>
 
@@ -133,6 +134,18 @@ QString fromSjis(const QByteArray &bytes)
         }
     }
     return QString::fromUcs4(result.data(), static_cast<qsizetype>(result.size()));
+}
+
+std::optional<QString> fromUtf8Strict(const QByteArray &bytes)
+{
+    QByteArrayView view(bytes);
+    if (view.startsWith("\xEF\xBB\xBF"))
+        view = view.sliced(3);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(view);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
 }
 
 int sjisByteCount(char32_t ch)

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace yk::platform {
 
 // Encodes to CP932. A character outside the code page becomes "?" (one byte
@@ -15,6 +17,10 @@ QByteArray toSjis(const QString &text);
 // Decodes CP932. Bytes that are not valid CP932 become U+FFFD each, so a
 // damaged file still reads line by line.
 QString fromSjis(const QByteArray &bytes);
+
+// Decodes UTF-8 (a leading byte-order mark dropped); nullopt when the bytes
+// are not valid UTF-8 throughout.
+std::optional<QString> fromUtf8Strict(const QByteArray &bytes);
 
 // How many bytes the character takes in CP932: 1 for ASCII and half-width
 // katakana, 2 otherwise. A character outside the code page counts as 2.

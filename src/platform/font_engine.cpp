@@ -11,6 +11,7 @@
 #include <hb.h>
 
 #include <array>
+#include <mutex>
 
 namespace yk::platform {
 namespace {
@@ -56,25 +57,77 @@ struct FontEngine::Chain {
     }
 };
 
+// The fontconfig configuration every thread's engine looks its typefaces up
+// in. Fontconfig's guarantees for one configuration used from several
+// threads have changed between its versions, so every call that reads it
+// holds the lock; there is one such call per typeface and thread, never one
+// per character or run.
+class FontEngine::Configuration {
+public:
+    explicit Configuration(const QString &file)
+    {
+        if (!file.isEmpty() && QFile::exists(file)) {
+            FcConfig *own = FcConfigCreate();
+            const QByteArray path = QFile::encodeName(file);
+            if (FcConfigParseAndLoad(own, reinterpret_cast<const FcChar8 *>(path.constData()),
+                                     FcTrue) &&
+                FcConfigBuildFonts(own)) {
+                config = own;
+                isOwn = true;
+            } else {
+                FcConfigDestroy(own);
+            }
+        }
+        if (!config)
+            config = FcInitLoadConfigAndFonts();
+    }
+    ~Configuration()
+    {
+        if (config)
+            FcConfigDestroy(config);
+    }
+    Configuration(const Configuration &) = delete;
+    Configuration &operator=(const Configuration &) = delete;
+
+    // The faces that can stand for the name, best first; the caller owns the
+    // set. Null when fontconfig finds nothing.
+    FcFontSet *sortedFaces(const QString &name)
+    {
+        FcPattern *pattern = FcPatternCreate();
+        if (!name.isEmpty())
+            FcPatternAddString(pattern, FC_FAMILY,
+                               reinterpret_cast<const FcChar8 *>(name.toUtf8().constData()));
+        FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8 *>("ja"));
+        FcPatternAddBool(pattern, FC_OUTLINE, FcTrue);
+        FcResult result = FcResultNoMatch;
+        FcFontSet *set = nullptr;
+        {
+            std::lock_guard guard(lock);
+            FcConfigSubstitute(config, pattern, FcMatchPattern);
+            FcDefaultSubstitute(pattern);
+            set = FcFontSort(config, pattern, FcTrue, nullptr, &result);
+        }
+        FcPatternDestroy(pattern);
+        return set;
+    }
+
+    FcConfig *config = nullptr;
+    bool isOwn = false;
+
+private:
+    std::mutex lock;
+};
+
 FontEngine::FontEngine(const QString &configFile)
+    : FontEngine(std::make_shared<Configuration>(configFile))
+{
+}
+
+FontEngine::FontEngine(std::shared_ptr<Configuration> configuration)
+    : configuration_(std::move(configuration))
 {
     FT_Init_FreeType(&library_);
     nullFace_ = std::make_unique<FontFace>(library_, QString(), 0);
-
-    if (!configFile.isEmpty() && QFile::exists(configFile)) {
-        FcConfig *config = FcConfigCreate();
-        const QByteArray path = QFile::encodeName(configFile);
-        if (FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8 *>(path.constData()),
-                                 FcTrue) &&
-            FcConfigBuildFonts(config)) {
-            config_ = config;
-            ownConfiguration_ = true;
-        } else {
-            FcConfigDestroy(config);
-        }
-    }
-    if (!config_)
-        config_ = FcInitLoadConfigAndFonts();
 }
 
 FontEngine::~FontEngine()
@@ -82,17 +135,24 @@ FontEngine::~FontEngine()
     chains_.clear();
     faces_.clear();
     nullFace_.reset();
-    if (config_)
-        FcConfigDestroy(config_);
     if (library_)
         FT_Done_FreeType(library_);
 }
 
-FontEngine &FontEngine::shared()
+std::shared_ptr<FontEngine::Configuration> FontEngine::programConfiguration()
 {
-    static FontEngine engine(core::resourceFolder() + QStringLiteral("/fonts/yuikaza-fonts.conf"));
+    static const auto configuration = std::make_shared<Configuration>(
+        core::resourceFolder() + QStringLiteral("/fonts/yuikaza-fonts.conf"));
+    return configuration;
+}
+
+FontEngine &FontEngine::forThisThread()
+{
+    thread_local FontEngine engine(programConfiguration());
     return engine;
 }
+
+bool FontEngine::hasOwnConfiguration() const { return configuration_->isOwn; }
 
 FontFace *FontEngine::openFace(const QString &file, int index)
 {
@@ -113,17 +173,7 @@ FontEngine::Typeface FontEngine::typeface(const QString &name)
         return *found;
 
     auto chain = std::make_unique<Chain>();
-    FcPattern *pattern = FcPatternCreate();
-    if (!name.isEmpty())
-        FcPatternAddString(pattern, FC_FAMILY,
-                           reinterpret_cast<const FcChar8 *>(name.toUtf8().constData()));
-    FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8 *>("ja"));
-    FcPatternAddBool(pattern, FC_OUTLINE, FcTrue);
-    FcConfigSubstitute(config_, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    chain->fontSet = FcFontSort(config_, pattern, FcTrue, nullptr, &result);
-    FcPatternDestroy(pattern);
+    chain->fontSet = configuration_->sortedFaces(name);
 
     if (chain->fontSet) {
         for (int i = 0; i < chain->fontSet->nfont; ++i) {

@@ -7,6 +7,13 @@
 // carries it (a per-character fallback, so a name never prints as a box), its
 // Shift-JIS byte count and design advance, and the shaped glyphs. Runs are
 // cached; measuring and drawing the same name again costs a hash lookup.
+//
+// FreeType faces and the caches are not safe to share between threads, so
+// every thread that measures or draws (the window's painting, a worker
+// drawing thumbnails or a batch of sheets) has an engine of its own, with
+// its own faces, runs and glyph outlines; only the fontconfig configuration,
+// read once, is shared. Typefaces, runs and faces belong to the engine that
+// made them and are never handed to another thread.
 
 #include "platform/font_face.h"
 
@@ -17,7 +24,6 @@
 #include <memory>
 #include <vector>
 
-struct _FcConfig;
 struct _FcFontSet;
 
 namespace yk::platform {
@@ -66,11 +72,12 @@ public:
     FontEngine(const FontEngine &) = delete;
     FontEngine &operator=(const FontEngine &) = delete;
 
-    // The engine of the program, with the alias file of its resources.
-    static FontEngine &shared();
+    // The engine of the calling thread, made on its first use there, with the
+    // alias file of the program's resources (read once for all threads).
+    static FontEngine &forThisThread();
 
     // False when the alias file could not be loaded.
-    bool hasOwnConfiguration() const { return ownConfiguration_; }
+    bool hasOwnConfiguration() const;
 
     // A typeface by name (without the vertical "@"), with its fallbacks. A
     // name the system lacks is substituted; the handle is never invalid.
@@ -89,16 +96,20 @@ public:
     const TextRun &run(Typeface typeface, const QString &text, bool vertical);
 
 private:
+    class Configuration;
     struct Candidate;
     struct Chain;
+
+    explicit FontEngine(std::shared_ptr<Configuration> configuration);
+    // The configuration with the program's alias file, read on first use.
+    static std::shared_ptr<Configuration> programConfiguration();
 
     FontFace *openFace(const QString &file, int index);
     // The face of the chain that carries the character, and its glyph.
     std::pair<FontFace *, uint32_t> pick(Chain &chain, char32_t ch);
     void shape(TextRun &run, bool vertical) const;
 
-    _FcConfig *config_ = nullptr;
-    bool ownConfiguration_ = false;
+    std::shared_ptr<Configuration> configuration_;
     struct FT_LibraryRec_ *library_ = nullptr;
     QHash<QString, std::shared_ptr<FontFace>> faces_;
     std::unique_ptr<FontFace> nullFace_;

@@ -8,6 +8,8 @@
 #include FT_TRUETYPE_TABLES_H
 #include <hb.h>
 
+#include <atomic>
+
 namespace yk::platform {
 namespace {
 
@@ -50,8 +52,9 @@ int cubicTo(const FT_Vector *c1, const FT_Vector *c2, const FT_Vector *to, void 
 FontFace::FontFace(FT_LibraryRec_ *library, const QString &file, int index)
     : file_(file), index_(index)
 {
-    static uint64_t nextSerial = 1;
-    serial_ = nextSerial++;
+    // Faces are opened by the font engines of several threads at once.
+    static std::atomic<uint64_t> nextSerial = 1;
+    serial_ = nextSerial.fetch_add(1, std::memory_order_relaxed);
     const QByteArray path = QFile::encodeName(file);
     FT_Face face = nullptr;
     if (FT_New_Face(library, path.constData(), index, &face) != 0)

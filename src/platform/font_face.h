@@ -2,6 +2,10 @@
 // One font file opened for measuring and drawing: FreeType for the glyph
 // outlines, HarfBuzz for shaping, and the few metrics the text layout needs,
 // all in the face's own design units.
+//
+// A face belongs to the font engine of one thread and is used by that thread
+// alone (FreeType's faces are not safe to share); its serial stays unique
+// across all threads.
 
 #include <QHash>
 #include <QPainterPath>

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QMutex>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -28,7 +27,7 @@ struct CacheEntry {
     std::shared_ptr<const Metafile> picture;
 };
 
-QMutex cacheMutex;
+std::mutex cacheMutex;
 QHash<QString, CacheEntry> cache;
 
 bool looksLikeSvg(const QByteArray &bytes)
@@ -82,7 +81,7 @@ std::shared_ptr<const Metafile> Metafile::load(const QString &path)
     const QDateTime modified = info.lastModified();
     const qint64 size = info.exists() ? info.size() : -1;
     {
-        QMutexLocker lock(&cacheMutex);
+        std::lock_guard lock(cacheMutex);
         const auto it = cache.constFind(key);
         if (it != cache.constEnd() && it->modified == modified && it->size == size)
             return it->picture;
@@ -95,7 +94,7 @@ std::shared_ptr<const Metafile> Metafile::load(const QString &path)
             picture = fromData(file.read(maxFileBytes + 1));
     }
 
-    QMutexLocker lock(&cacheMutex);
+    std::lock_guard lock(cacheMutex);
     if (cache.size() >= maxCached)
         cache.clear();
     cache.insert(key, CacheEntry{modified, size, picture});
@@ -104,7 +103,7 @@ std::shared_ptr<const Metafile> Metafile::load(const QString &path)
 
 void Metafile::clearCache()
 {
-    QMutexLocker lock(&cacheMutex);
+    std::lock_guard lock(cacheMutex);
     cache.clear();
 }
 
@@ -122,6 +121,7 @@ void Metafile::play(QPainter &painter, const QRectF &target) const
 {
     if (!target.isValid() || !painter.isActive())
         return;
+    std::lock_guard guard(playing_);
     if (svg_) {
         painter.save();
         svg_->render(&painter, target);

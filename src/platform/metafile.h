@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <memory>
+#include <mutex>
 
 class QPainter;
 class QSvgRenderer;
@@ -50,7 +51,8 @@ public:
     // Draws the picture with its frame stretched onto the target rectangle
     // (in the painter's coordinates). The painter's state, its clip
     // included, is the same afterwards; drawing stays inside any clip the
-    // painter already has.
+    // painter already has. A picture from the cache is shared by every
+    // thread; threads playing the same picture take turns.
     void play(QPainter &painter, const QRectF &target) const;
 
 private:
@@ -60,6 +62,10 @@ private:
     QRectF bounds_;
     std::unique_ptr<EmfContent> emf_;
     std::unique_ptr<QSvgRenderer> svg_;
+    // Qt's paths and the SVG renderer fill in caches of their own while they
+    // are drawn, even through const references, so one picture is played by
+    // one thread at a time.
+    mutable std::mutex playing_;
 };
 
 } // namespace yk::platform

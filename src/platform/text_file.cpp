@@ -3,6 +3,7 @@
 #include "core/numeric.h"
 #include "platform/code_page.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
@@ -15,7 +16,51 @@ bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
 bool isLineEndChar(QChar c) { return c == u'\r' || c == u'\n'; }
 } // namespace
 
-TextFileReader::TextFileReader(const QByteArray &sjisBytes) : text_(fromSjis(sjisBytes)) {}
+namespace {
+
+// The line (from 1) of the first U+FFFD, the way readLine counts lines.
+int lineOfFirstReplacement(const QString &text)
+{
+    int line = 1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QChar::ReplacementCharacter)
+            return line;
+        if (c == u'\n' || (c == u'\r' && (i + 1 >= text.size() || text[i + 1] != u'\n')))
+            ++line;
+    }
+    return 0;
+}
+
+} // namespace
+
+TextFileReader::TextFileReader(const QByteArray &bytes)
+    : text_(fromSjis(bytes))
+{
+    // CP932 maps nothing to U+FFFD: one in the text is a byte it lacks.
+    if (!text_.contains(QChar::ReplacementCharacter))
+        return;
+    if (std::optional<QString> utf8 = fromUtf8Strict(bytes)) {
+        text_ = *utf8;
+        encoding_ = TextEncoding::Utf8;
+        return;
+    }
+    encoding_ = TextEncoding::Damaged;
+    firstUndecodableLine_ = lineOfFirstReplacement(text_);
+}
+
+QString undecodableFileMessage(const QString &fileName, int line)
+{
+    return QStringLiteral("ファイル [%1] の %2 行目に読めない文字があります。")
+        .arg(QDir::toNativeSeparators(fileName))
+        .arg(line);
+}
+
+const QString &undecodableFileTitle()
+{
+    static const QString t = QStringLiteral("ファイル異常");
+    return t;
+}
 
 std::optional<TextFileReader> TextFileReader::open(const QString &path)
 {

@@ -20,12 +20,29 @@
 
 namespace yk::platform {
 
+// How a data file's bytes were taken.
+enum class TextEncoding {
+    ShiftJis,
+    // Not Shift-JIS but valid UTF-8 throughout: a file saved as UTF-8 by
+    // mistake, read as what it says (and written back as Shift-JIS).
+    Utf8,
+    // Neither: read as Shift-JIS with U+FFFD for each byte it lacks.
+    Damaged,
+};
+
 class TextFileReader {
 public:
-    explicit TextFileReader(const QByteArray &sjisBytes);
+    // Takes the bytes as Shift-JIS; bytes that are not, but are UTF-8, as
+    // UTF-8.
+    explicit TextFileReader(const QByteArray &bytes);
 
     // Reads a whole file; nullopt when it cannot be opened.
     static std::optional<TextFileReader> open(const QString &path);
+
+    TextEncoding encoding() const { return encoding_; }
+    // With a Damaged encoding, the first line (from 1) that holds a byte
+    // Shift-JIS lacks; 0 otherwise.
+    int firstUndecodableLine() const { return firstUndecodableLine_; }
 
     bool atEnd() const { return pos_ >= text_.size(); }
     void rewind() { pos_ = 0; }
@@ -54,7 +71,15 @@ private:
 
     QString text_;
     qsizetype pos_ = 0;
+    TextEncoding encoding_ = TextEncoding::ShiftJis;
+    int firstUndecodableLine_ = 0;
 };
+
+// The message for a file that is neither Shift-JIS nor UTF-8, naming the
+// file as given and the line of its first bad byte; the file is read all the
+// same, each bad byte as U+FFFD. Shown with undecodableFileTitle().
+QString undecodableFileMessage(const QString &fileName, int line);
+const QString &undecodableFileTitle();
 
 // One field of a quoted-field line.
 using Field = std::variant<QString, long long>;

@@ -34,6 +34,13 @@ void measurePage(const platform::PrinterDevice &printer, PrintGeometry &g)
     g.colourPlanes = m.planes;
 }
 
+void refusePaper(PrintGeometry &g, core::Messages &messages)
+{
+    messages.tell(QStringLiteral("このプリンター/用紙サイズではご使用いただけません。"),
+        QStringLiteral("プリンタ/用紙不適合"), core::MessageIcon::Error);
+    g.paperRefused = true;
+}
+
 // Sets a standard sheet: false when the printer refuses it or has another
 // paper afterwards.
 bool setStandardPaper(platform::PrinterDevice &printer, int paperCode)
@@ -95,13 +102,15 @@ core::Outcome applyPaperToPrinter(platform::PrinterDevice *printer,
                 g.excessHeightMm = core::roundInt(printer->pageHeightTwips() * kMmPerInch
                                                       / kTwipsPerInch
                                                   - H);
-                if (g.excessHeightMm < 0)
-                    g.excessHeightMm = 0;
+                // A paper larger than the largest sheet the printer has
+                // would be printed with its edges cut off. The excess stays
+                // as measured, so the page keeps the paper's size for the
+                // layout and the preview.
+                if (g.excessWidthMm < 0 || g.excessHeightMm < 0)
+                    refusePaper(g, messages);
             }
         } else {
-            messages.tell(QStringLiteral("このプリンター/用紙サイズではご使用いただけません。"),
-                          QStringLiteral("プリンタ/用紙不適合"), core::MessageIcon::Error);
-            g.paperRefused = true;
+            refusePaper(g, messages);
         }
         g.narrowShiftMm = 0;
     } else if (portrait && W < 100) {

@@ -21,8 +21,9 @@ struct PaperSetup {
 };
 
 // Sets `printer` up for `paper` as the printer slot asks and measures the
-// page into `setup`. A printer that cannot take the paper is reported and
-// leaves geometry.paperRefused set. No printer at all, or a page that
+// page into `setup`. A printer that cannot take the paper (no sheet for it,
+// or only sheets smaller than the paper) is reported and leaves
+// geometry.paperRefused set. No printer at all, or a page that
 // measures nothing, is reported and ends the program. printer may be null
 // (the system has no printer).
 core::Outcome applyPaperToPrinter(platform::PrinterDevice *printer,

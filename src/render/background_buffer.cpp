@@ -28,6 +28,7 @@ BackgroundSettings backgroundSettingsFor(const design::SheetDesign &design,
 void BackgroundBuffer::build(int width, int height, const BackgroundSettings &settings)
 {
     image_ = QImage();
+    leftOut_ = LeftOut();
     if (width <= 0 || height <= 0)
         return;
 
@@ -61,6 +62,8 @@ void BackgroundBuffer::build(int width, int height, const BackgroundSettings &se
         if (!settings.mizuhikiFile.isEmpty()) {
             if (const auto art = platform::Metafile::load(settings.mizuhikiFile))
                 art->play(painter, mizuhikiRect(art->aspect(), buffer.width(), buffer.height()));
+            else
+                leftOut_.unreadable |= SheetPart::Mizuhiki;
         } else if (!settings.layoutSuspended) {
             drawGuide(painter, buffer, settings.guide);
         }
@@ -87,8 +90,10 @@ void BackgroundBuffer::drawBackgroundPicture(QPainter &painter, QSize buffer, co
         }
         picture_ = holder.image();
     }
-    if (picture_.isNull())
+    if (picture_.isNull()) {
+        leftOut_.unreadable |= SheetPart::BackgroundPicture;
         return;
+    }
     const QRect target = backgroundPictureRect(picture_.size(), r, buffer.width(), buffer.height());
     painter.drawImage(target, picture_);
 }

@@ -9,6 +9,7 @@
 // edges of the artwork.
 
 #include "render/guide_grid.h"
+#include "render/left_out.h"
 #include "render/page_geometry.h"
 
 #include <QDateTime>
@@ -47,8 +48,12 @@ BackgroundSettings backgroundSettingsFor(const design::SheetDesign &design,
 class BackgroundBuffer {
 public:
     // Fills the buffer for a surface of width × height pixels. A picture that
-    // cannot be read is left out; a size of 0 leaves the buffer empty.
+    // cannot be read is left out (leftOut() names it); a size of 0 leaves the
+    // buffer empty.
     void build(int width, int height, const BackgroundSettings &settings);
+
+    // The pictures of the last build that could not be read.
+    const LeftOut &leftOut() const { return leftOut_; }
 
     // The layer as built, width × height, opaque.
     const QImage &image() const { return image_; }
@@ -62,6 +67,7 @@ private:
     void drawBackgroundPicture(QPainter &painter, QSize buffer, const QString &file, double r);
 
     QImage image_;
+    LeftOut leftOut_;
     // The background picture as last read, so that a resize of the surface
     // does not decode it again.
     QString pictureFile_;

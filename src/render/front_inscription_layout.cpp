@@ -30,6 +30,26 @@ bool hasPage(const PageGeometry &page)
     return page.pageHeightDots > 0 && page.dotsPerInchX > 0 && page.dotsPerInchY > 0;
 }
 
+// The automatic rule gives the inscription up to 80 % of half the page,
+// which the rounding of the size can overshoot a little, and the part of the
+// page it is centred in is shorter than half when its position is set above
+// the middle: the size is lowered until the inscription fits that part.
+int withinItsArea(int size, const QString &text, const design::TextStyle &style,
+    const core::AppSettings &settings, const PageGeometry &page)
+{
+    const int areaH = settings.omoteVerticalPos * page.pageHeightDots / 100;
+    const auto length
+        = [&](int s) { return measureOnPrinter(page, text, s, style, kVertical).vertical; };
+    int s = size;
+    const int l = length(s);
+    if (l <= areaH)
+        return s;
+    s = std::clamp<long long>(sizeToFit(areaH, l, s), design::kSizeMin, s);
+    while (s > design::kSizeMin && length(s) > areaH)
+        --s;
+    return s;
+}
+
 } // namespace
 
 int autoSize(const QString &text, const core::AutoSizeRule &rule, const design::TextStyle &style,
@@ -71,8 +91,9 @@ void fitOmoteSize(design::SheetDesign &design, const core::AppSettings &settings
     const QString text = isBlank(design.omoteText) ? kEmptyStandIn : design.omoteText;
 
     if (design.omoteAutoSize) {
-        const int s = clampFittedSize(
+        const int fitted = clampFittedSize(
             autoSize(text, settings.omoteAuto, style, design.currentPaper.width, page));
+        const int s = withinItsArea(fitted, text, style, settings, page);
         if (s != design.omoteSize)
             design.omoteSize = s;
         return;

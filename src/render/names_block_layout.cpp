@@ -1,6 +1,7 @@
 #include "render/names_block_layout.h"
 
 #include "core/numeric.h"
+#include "render/names_block_paper_fit.h"
 #include "render/text_draw.h"
 #include "render/text_font.h"
 #include "render/text_layout_support.h"
@@ -25,6 +26,7 @@ constexpr double kRoomBelowCentreShare = 0.03;    // of the page height, kept fr
 constexpr double kNamesPaperShare = 0.6;          // of the paper width for the reference column
 constexpr double kNamesLengthShare = 0.9;         // of the room for the longest name
 constexpr int kMostTitleCharsAbove = 4;           // a longer title goes beside the names
+constexpr int kDropPasses = 16; // the slope fit settles in two or three; a bound all the same
 
 bool hasPage(const PageGeometry &page)
 {
@@ -126,6 +128,72 @@ int centringPoint(CentringTarget target, const NamesLayout &l, const LeftEdges &
     return 0;
 }
 
+// The longest address column that ends on the paper where the drawing
+// starts the address, with the items arranged as they stand in `l`.
+int addressRoomOnPaper(const design::SheetDesign &design, const core::AppSettings &settings,
+    const PageGeometry &page, NamesLayout l, int addressLeft)
+{
+    // The printer page at one dot per pixel: the starts are page dots.
+    const Surface onPage(nullptr, page.pageWidthDots, page.pageHeightDots, page);
+    l.address.xRight = addressLeft + l.address.width;
+    const auto endsOnPaper = [&](int length) {
+        l.address.length = length;
+        return namesBlockStarts(onPage, design, settings, l).address.y + length
+            <= page.pageHeightDots;
+    };
+    // A centred column starts higher the longer it is, but never ends
+    // higher: the bottom only moves down with the length.
+    int lo = 0;
+    int hi = page.pageHeightDots;
+    if (!endsOnPaper(lo))
+        return 0;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo + 1) / 2;
+        if (endsOnPaper(mid))
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return lo;
+}
+
+bool breaksAPair(const QString &text, qsizetype at)
+{
+    return at > 0 && at < text.size() && text[at - 1].isHighSurrogate()
+        && text[at].isLowSurrogate();
+}
+
+// Where to break `text` into two columns so that the longer one is as short
+// as it can be, the first column taking at least `from` characters: the
+// first column grows and the second shrinks as the break moves down, so the
+// best break is next to where the first becomes the longer. On a tie the
+// first column is the longer, as when it is filled first.
+template <typename Length> int balancedSplit(const QString &text, int from, Length columnLength)
+{
+    const auto firstIsLonger
+        = [&](int at) { return columnLength(text.left(at)) >= columnLength(text.mid(at)); };
+    int lo = std::max(from, 1);
+    int hi = int(text.size());
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (firstIsLonger(mid))
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    int at = lo;
+    if (breaksAPair(text, at))
+        ++at;
+    int before = lo - 1;
+    if (breaksAPair(text, before))
+        --before;
+    const auto longer
+        = [&](int k) { return std::max(columnLength(text.left(k)), columnLength(text.mid(k))); };
+    if (before >= std::max(from, 1) && longer(before) < longer(at))
+        return before;
+    return at;
+}
+
 } // namespace
 
 NameParts splitName(const QString &name, bool nameAlign)
@@ -152,14 +220,16 @@ int slopeDrop(int x, int w, const catalog::PaperDef &paper, const PageGeometry &
     return dD;
 }
 
-void fitNamesBlock(design::SheetDesign &design, const core::AppSettings &settings,
-                   const PageGeometry &page, const NamesLayout &last)
+namespace {
+
+// The automatic sizes for a block lowered by `drop` dots: each item from the
+// room below the middle of the page.
+void fitSizes(design::SheetDesign &design, const core::AppSettings &settings,
+    const PageGeometry &page, int drop)
 {
-    if (!design.nameAutoSize || !hasPage(page))
-        return;
     const int pageH = page.pageHeightDots;
     const int hpt = pageH * 72 / page.dotsPerInchY;
-    const double u = core::roundInt(pageH / 2 - last.blockDrop - pageH * kRoomBelowCentreShare);
+    const double u = core::roundInt(pageH / 2 - drop - pageH * kRoomBelowCentreShare);
 
     // 1. Address.
     {
@@ -240,8 +310,45 @@ void fitNamesBlock(design::SheetDesign &design, const core::AppSettings &setting
     }
 
     // 5. Furigana.
-    design.furiSize = clampFittedSize(
-        core::roundHalfEven(double(design.nameSize) * settings.furiganaSizeRatio) / 100);
+    design.furiSize = furiganaSizeFor(design.nameSize, settings);
+}
+
+} // namespace
+
+int furiganaSizeFor(int nameSize, const core::AppSettings &settings)
+{
+    return clampFittedSize(
+        core::roundHalfEven(double(nameSize) * settings.furiganaSizeRatio) / 100);
+}
+
+void fitNamesBlock(design::SheetDesign &design, const core::AppSettings &settings,
+    const PageGeometry &page, [[maybe_unused]] const NamesLayout &last)
+{
+    if (!design.nameAutoSize || !hasPage(page))
+        return;
+    // On a sloped paper the room below the middle is shortened by the block's
+    // drop, and the drop grows with the sizes fitted into that room. Fitted
+    // with the drop of whatever was laid out before, the sizes would swing
+    // between two values from one fit to the next. Starting from no drop and
+    // only ever deepening it to the drop the fitted block really has, the fit
+    // settles where the block drops no further than it was sized for, the
+    // same for the same design every time.
+    int drop = 0;
+    for (int pass = 0; pass < kDropPasses; ++pass) {
+        fitSizes(design, settings, page, drop);
+        NamesLayout fitted;
+        layoutNamesBlock(design, settings, page, fitted);
+        if (fitted.blockDrop <= drop)
+            break;
+        drop = fitted.blockDrop;
+    }
+    keepNamesBlockOnPaper(design, settings, page);
+}
+
+void fitNamesBlock(
+    design::SheetDesign &design, const core::AppSettings &settings, const PageGeometry &page)
+{
+    fitNamesBlock(design, settings, page, NamesLayout {});
 }
 
 void layoutNamesBlock(const design::SheetDesign &design, const core::AppSettings &settings,
@@ -326,33 +433,47 @@ void layoutNamesBlock(const design::SheetDesign &design, const core::AppSettings
 
         if (l.addressColumns != 1)
             break;
+        // The address is split where it was always split: when it would
+        // reach below the page as if the block started at the middle of the
+        // page; and also when, standing where it is drawn, it would end below
+        // the paper. Its first column gets the smaller of the two rooms, so
+        // an address that ended on the paper before is split as before.
         const int offset = design.addressOffsetY;
+        bool split = false;
         int room = 0;
         if (!settings.namesCentred) {
-            if (l.blockDrop + offset + l.address.length < pageH / 2)
-                break;
+            split = l.blockDrop + offset + l.address.length >= pageH / 2;
             room = pageH / 2 - offset - l.blockDrop;
         } else {
             const int j = slopeDrop(left.address - l.address.width / 2, l.address.width,
                                     design.currentPaper, page) +
                           pageH / 2;
             const int w = std::max(pageH * 3 / 4 - l.address.length / 2, j);
-            if (w + offset + l.blockDrop + l.address.length < pageH)
-                break;
+            split = w + offset + l.blockDrop + l.address.length >= pageH;
             room = pageH - (w + offset + l.blockDrop);
         }
+        const int onPaper = addressRoomOnPaper(design, settings, page, l, left.address);
+        if (!split && l.address.length <= onPaper)
+            break;
+        room = std::min(room, onPaper);
         l.addressSplitAt =
             fitCount(page, design.address, addressSize, runFont(addressStyle, kVertical),
                      widthPercent(addressStyle), room);
+        const auto columnOf = [&](const QString &text) {
+            // A column left without characters takes no room.
+            return text.isEmpty() ? PageExtent {}
+                                  : measure(page, text, addressSize, design, TextElement::Address);
+        };
+        // When the rest would not end on the paper either, no break does:
+        // the characters are shared so that the longer column runs off as
+        // little as it can.
+        if (columnOf(design.address.mid(l.addressSplitAt)).vertical > onPaper)
+            l.addressSplitAt = balancedSplit(design.address, l.addressSplitAt,
+                [&](const QString &t) { return columnOf(t).vertical; });
         const QString first = design.address.left(l.addressSplitAt);
         const QString second = design.address.mid(l.addressSplitAt);
-        // A column left without characters takes no room.
-        const PageExtent e1 = first.isEmpty()
-                                  ? PageExtent{}
-                                  : measure(page, first, addressSize, design, TextElement::Address);
-        const PageExtent e2 =
-            second.isEmpty() ? PageExtent{}
-                             : measure(page, second, addressSize, design, TextElement::Address);
+        const PageExtent e1 = columnOf(first);
+        const PageExtent e2 = columnOf(second);
         l.address.width = e1.horizontal + e2.horizontal;
         l.address.length = std::max(e1.vertical, e2.vertical);
         l.addressColumns = 2;

@@ -33,14 +33,24 @@ int slopeDrop(int x, int w, const catalog::PaperDef &paper, const PageGeometry &
 
 // The automatic sizes of the address, company, title, names and furigana, and
 // whether the title stands beside or above the names. Only with the design's
-// automatic names size; never while a design is being loaded. `last` is the
-// layout of the block before the change (its drop shortens the room).
+// automatic names size; never while a design is being loaded. On a sloped
+// paper the room is shortened by the drop of the block as fitted, so the same
+// design always gets the same sizes. An item that would still run off the
+// paper, below it or beside it, is made just small enough to stay on it.
+void fitNamesBlock(
+    design::SheetDesign &design, const core::AppSettings &settings, const PageGeometry &page);
+// The same; `last`, the layout before the change, is no longer needed and
+// not read.
 void fitNamesBlock(design::SheetDesign &design, const core::AppSettings &settings,
                    const PageGeometry &page, const NamesLayout &last);
 
+// The furigana size that goes with a names size.
+int furiganaSizeFor(int nameSize, const core::AppSettings &settings);
+
 // Arranges the block and fills `layout`, splitting the address into two
-// columns when it would run off the page. Leaves `layout` as it was while a
-// design is being loaded or without a printer page.
+// columns when it would run off the page; when even two columns cannot end
+// on the paper, their lengths are balanced. Leaves `layout` as it was while
+// a design is being loaded or without a printer page.
 void layoutNamesBlock(const design::SheetDesign &design, const core::AppSettings &settings,
                       const PageGeometry &page, NamesLayout &layout);
 

@@ -187,15 +187,15 @@ PhotoLayer::Part PhotoLayer::photoPart(const pictures::ImageHolder &photo, const
                                  core::roundInt((visible.top() - region.top()) * f))};
 }
 
-void PhotoLayer::draw(Surface &surface, const design::SheetDesign &design,
-                      const PictureSizes &sizes, const pictures::ImageHolder &photo)
+LeftOut PhotoLayer::draw(Surface &surface, const design::SheetDesign &design,
+                         const PictureSizes &sizes, const pictures::ImageHolder &photo)
 {
     if (!design.photoOn() || photo.isEmpty() || !surface.canDraw())
-        return;
+        return {};
     const QRect photoRect =
         pictureRect(surface, design.photoX, design.photoY, sizes.photoWidth, sizes.photoHeight);
     if (photoRect.width() < 1 || photoRect.height() < 1)
-        return;
+        return {};
     const bool keep = !surface.isPrinter();
     QPainter &painter = *surface.painter();
     const int amount = photoBrightnessAmount(design.photoBright, brightnessOffset_);
@@ -214,6 +214,7 @@ void PhotoLayer::draw(Surface &surface, const design::SheetDesign &design,
 
     // What failed, so that the same failure is not reported on every repaint.
     QString step;
+    LeftOut leftOut;
     try {
         // The template is taken when both are on. An artwork that cannot be
         // read cuts nothing: the photo is shown whole.
@@ -222,6 +223,10 @@ void PhotoLayer::draw(Surface &surface, const design::SheetDesign &design,
                          : design.frameOn() ? platform::Metafile::load(design.frameFile)
                                             : nullptr;
         if (!art) {
+            if (withTemplate && !design.templateFile.isEmpty())
+                leftOut.unreadable |= SheetPart::Template;
+            else if (!withTemplate && design.frameOn() && !design.frameFile.isEmpty())
+                leftOut.unreadable |= SheetPart::Frame;
             step = QStringLiteral("photo %1x%2").arg(photoRect.width()).arg(photoRect.height());
             // Beyond the budget only the part on the sheet is worked.
             const QRect region = qint64(photoRect.width()) * photoRect.height() <= workingPixels_
@@ -230,7 +235,7 @@ void PhotoLayer::draw(Surface &surface, const design::SheetDesign &design,
                                                                 surface.page().originYDots),
                                                          QSize(surface.width(), surface.height()));
             if (region.isEmpty())
-                return;
+                return leftOut;
             const Part part = photoPart(photo, photoRect, region,
                                         workingScale(region.size(), workingPixels_), amount, keep);
             drawWorked(region, part.image);
@@ -241,7 +246,7 @@ void PhotoLayer::draw(Surface &surface, const design::SheetDesign &design,
                     : frameRect(surface, pictureAspect(design.frameFile)).adjusted(-1, -1, 1, 1);
             const int smallest = withTemplate ? 1 : 3;
             if (cutRect.width() < smallest || cutRect.height() < smallest)
-                return;
+                return leftOut;
             step = QStringLiteral("%1 %2x%3")
                        .arg(withTemplate ? design.templateFile : design.frameFile)
                        .arg(cutRect.width())
@@ -267,9 +272,12 @@ void PhotoLayer::draw(Surface &surface, const design::SheetDesign &design,
     } catch (const pictures::ImageError &e) {
         if (e.code() == pictures::ImageErrorCode::TooLarge)
             reportTooLarge(keep ? step : QString());
+        leftOut.failed |= SheetPart::Photo;
     } catch (const std::bad_alloc &) {
         reportTooLarge(keep ? step : QString());
+        leftOut.failed |= SheetPart::Photo;
     }
+    return leftOut;
 }
 
 } // namespace yk::render

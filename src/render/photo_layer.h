@@ -12,6 +12,7 @@
 // their inputs stay the same. A printer page builds them afresh and keeps
 // nothing.
 
+#include "render/left_out.h"
 #include "render/picture_sizes.h"
 
 #include <QImage>
@@ -65,10 +66,12 @@ public:
 
     // Draws the photograph `photo` (as loaded) for the design, while the photo
     // is on. A step whose working image cannot be made is reported once
-    // (until it succeeds or its inputs change) and left out; the rest of the
-    // sheet is drawn as usual.
-    void draw(Surface &surface, const design::SheetDesign &design, const PictureSizes &sizes,
-              const pictures::ImageHolder &photo);
+    // (until it succeeds or its inputs change) and left out, and the result
+    // says the photo failed every time; the rest of the sheet is drawn as
+    // usual. A template or frame artwork that cannot be read cuts nothing:
+    // the photo is drawn whole and the result names the artwork.
+    LeftOut draw(Surface &surface, const design::SheetDesign &design, const PictureSizes &sizes,
+                 const pictures::ImageHolder &photo);
 
     // Forgets the working images kept for the screen.
     void releaseWorkingImages();

@@ -24,36 +24,41 @@ void playArt(QPainter &painter, const platform::Metafile &art, const QRect &targ
     painter.restore();
 }
 
+LeftOut unreadable(SheetPart part) { return LeftOut{part, {}}; }
+
 } // namespace
 
-void drawLogo(Surface &surface, const design::SheetDesign &design, const PictureSizes &sizes)
+LeftOut drawLogo(Surface &surface, const design::SheetDesign &design, const PictureSizes &sizes)
 {
     if (design.logoFile.isEmpty() || !surface.canDraw())
-        return;
+        return {};
     const auto art = platform::Metafile::load(design.logoFile);
     if (!art)
-        return;
+        return unreadable(SheetPart::Logo);
     playArt(*surface.painter(), *art,
             pictureRect(surface, design.logoX, design.logoY, sizes.logoWidth, sizes.logoHeight));
+    return {};
 }
 
-void drawFrame(Surface &surface, const design::SheetDesign &design)
+LeftOut drawFrame(Surface &surface, const design::SheetDesign &design)
 {
     if (!design.frameOn() || design.frameFile.isEmpty() || !surface.canDraw())
-        return;
+        return {};
     const auto art = platform::Metafile::load(design.frameFile);
     if (!art)
-        return;
+        return unreadable(SheetPart::Frame);
     playArt(*surface.painter(), *art, frameRect(surface, pictureAspect(design.frameFile)));
+    return {};
 }
 
-void drawPrintBackground(Surface &surface, const design::SheetDesign &design, int rightMarginDots)
+LeftOut drawPrintBackground(Surface &surface, const design::SheetDesign &design,
+                            int rightMarginDots)
 {
     if (design.musubiFile.isEmpty() || !surface.canDraw())
-        return;
+        return {};
     const auto art = platform::Metafile::load(design.musubiFile);
     if (!art)
-        return;
+        return unreadable(SheetPart::Mizuhiki);
     const PageGeometry &page = surface.page();
     const QPoint origin(page.originXDots, page.originYDots);
     QPainter &painter = *surface.painter();
@@ -63,6 +68,7 @@ void drawPrintBackground(Surface &surface, const design::SheetDesign &design, in
     playArt(painter, *art,
             mizuhikiRect(art->aspect(), surface.width(), surface.height()).translated(origin));
     painter.restore();
+    return {};
 }
 
 } // namespace yk::render

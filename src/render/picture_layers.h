@@ -2,8 +2,9 @@
 // The vector picture layers of the sheet: the mizuhiki on the printer page,
 // the logo and the frame artwork. (The photograph is photo_layer.h; the
 // preview's mizuhiki is part of its background buffer.) A picture file that
-// cannot be read draws nothing and says nothing.
+// cannot be read draws nothing and says nothing; the result names it.
 
+#include "render/left_out.h"
 #include "render/picture_sizes.h"
 
 namespace yk::design {
@@ -15,14 +16,15 @@ namespace yk::render {
 class Surface;
 
 // The logo at (logoX, logoY) from the sheet's centre, lW × lH dots.
-void drawLogo(Surface &surface, const design::SheetDesign &design, const PictureSizes &sizes);
+LeftOut drawLogo(Surface &surface, const design::SheetDesign &design, const PictureSizes &sizes);
 
 // The frame artwork, while the frame is on: the full height of the surface,
 // centred, at the frame's own aspect.
-void drawFrame(Surface &surface, const design::SheetDesign &design);
+LeftOut drawFrame(Surface &surface, const design::SheetDesign &design);
 
 // The mizuhiki on the printer page, the paper's whole area at the print
 // origin, kept off the printer's unprintable right margin.
-void drawPrintBackground(Surface &surface, const design::SheetDesign &design, int rightMarginDots);
+LeftOut drawPrintBackground(Surface &surface, const design::SheetDesign &design,
+                            int rightMarginDots);
 
 } // namespace yk::render

@@ -25,38 +25,44 @@ void drawTexts(Surface &surface, const design::SheetDesign &design,
     drawFree2(surface, design, settings);
 }
 
-void composeSheet(Surface &surface, const SheetLayers &layers)
+LeftOut composeSheet(Surface &surface, const SheetLayers &layers)
 {
+    LeftOut leftOut;
     if (!surface.painter() || !layers.design)
-        return;
+        return leftOut;
     const design::SheetDesign &design = *layers.design;
     const bool printer = surface.isPrinter();
 
-    if (!printer && layers.background)
+    if (!printer && layers.background) {
         layers.background->paint(surface);
+        leftOut |= layers.background->leftOut();
+    }
     if (!surface.canDraw())
-        return;
+        return leftOut;
     if (printer)
-        drawPrintBackground(surface, design, layers.rightMarginDots);
+        leftOut |= drawPrintBackground(surface, design, layers.rightMarginDots);
 
-    drawLogo(surface, design, layers.sizes);
-    if (layers.photo) {
+    leftOut |= drawLogo(surface, design, layers.sizes);
+    if (layers.photo && !layers.photo->isEmpty()) {
         if (layers.photoLayer) {
-            layers.photoLayer->draw(surface, design, layers.sizes, *layers.photo);
+            leftOut |= layers.photoLayer->draw(surface, design, layers.sizes, *layers.photo);
         } else {
             PhotoLayer quiet;
-            quiet.draw(surface, design, layers.sizes, *layers.photo);
+            leftOut |= quiet.draw(surface, design, layers.sizes, *layers.photo);
         }
+    } else if (design.photoOn() && !design.photoFile.isEmpty()) {
+        leftOut.unreadable |= SheetPart::Photo;
     }
-    drawFrame(surface, design);
+    leftOut |= drawFrame(surface, design);
 
     if (!layers.settings)
-        return;
+        return leftOut;
     drawTexts(surface, design, *layers.settings);
     if (layers.names)
         drawNamesBlock(surface, design, *layers.settings, *layers.names);
     if (printer)
         drawShopName(surface, design.currentPaper, *layers.settings, layers.printerMargins);
+    return leftOut;
 }
 
 bool captureThumbnail(pictures::ImageHolder &holder, const QImage &picture)

@@ -20,6 +20,7 @@
 // texts are measured on the printer for every surface, so their characters
 // stand on the screen where they will stand on paper.
 
+#include "render/left_out.h"
 #include "render/names_layout.h"
 #include "render/picture_sizes.h"
 #include "render/side_texts_layout.h"
@@ -66,7 +67,11 @@ struct SheetLayers {
 // Draws every layer of the sheet on the surface, by the surface's kind.
 // Nothing but the background is drawn while the surface cannot draw (no page
 // height yet, a design being loaded); no text while layout is suspended.
-void composeSheet(Surface &surface, const SheetLayers &layers);
+// The result names the parts the design asks for that are not on the
+// surface: a picture file that could not be read (the photo among them, when
+// the design's photo is on but none was loaded), a working image that could
+// not be made. The background layer's pictures count on a screen surface.
+LeftOut composeSheet(Surface &surface, const SheetLayers &layers);
 
 // Layer 5 alone: the centre-test lines, the inscription, the side
 // inscription, the free texts and the "フリー２" lines.

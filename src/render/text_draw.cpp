@@ -42,7 +42,9 @@ struct GlyphImage {
 
 // Enough for every glyph of several sheets at a few sizes; dropped whole when
 // full. Glyphs bigger than kLargestCachedGlyph pixels (the zoom window's) are
-// filled from their outlines every time instead.
+// filled from their outlines every time instead. Each thread that draws keeps
+// its own cache, as it keeps its own faces: their serials are its keys, and
+// no lock is taken on the way to a glyph.
 constexpr qsizetype kGlyphCacheBytes = 24 * 1024 * 1024;
 constexpr double kLargestCachedGlyph = 160.0 * 160.0;
 
@@ -53,7 +55,7 @@ struct GlyphCache {
 
 GlyphCache &glyphCache()
 {
-    static GlyphCache cache;
+    thread_local GlyphCache cache;
     return cache;
 }
 
@@ -139,7 +141,7 @@ PlacedRun layoutTextRun(const Surface &surface, int x, int y, const QString &tex
     PlacedRun out;
     if (text.isEmpty() || s <= 0.0)
         return out;
-    platform::FontEngine &engine = platform::FontEngine::shared();
+    platform::FontEngine &engine = platform::FontEngine::forThisThread();
     const PageGeometry &page = surface.page();
 
     // The positions come from the printer: its extents, divided by s.

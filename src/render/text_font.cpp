@@ -17,7 +17,7 @@ QString fontNameFor(const QString &storedFontName, int escapement)
 Font makeFont(const QString &fontName, double sizePt, int widthPercent, int escapement,
               int dotsPerInchY, double divisor)
 {
-    platform::FontEngine &engine = platform::FontEngine::shared();
+    platform::FontEngine &engine = platform::FontEngine::forThisThread();
     Font font;
     font.typeface = engine.typeface(typefaceName(fontName));
     font.escapement = escapement;
@@ -33,7 +33,7 @@ Font makeFont(const QString &fontName, double sizePt, int widthPercent, int esca
 
 int cellHeight(const Font &font)
 {
-    platform::FontEngine &engine = platform::FontEngine::shared();
+    platform::FontEngine &engine = platform::FontEngine::forThisThread();
     const platform::FontFace &face = engine.primaryFace(font.typeface);
     const double k = double(font.height) / face.unitsPerEm();
     return core::roundInt(face.ascent() * k) + core::roundInt(face.descent() * k);

@@ -15,7 +15,8 @@ namespace yk::render {
 constexpr int kVertical = -900; // escapement in tenths of a degree
 constexpr int kHorizontal = 0;
 
-// Fonts are made through the program's font engine, FontEngine::shared().
+// Fonts are made through the calling thread's font engine,
+// FontEngine::forThisThread(); a Font is used on the thread that made it.
 struct Font {
     platform::FontEngine::Typeface typeface = 0;
     int height = 0; // em size h in device pixels

@@ -14,7 +14,7 @@ int charAdvance(const Font &font, const platform::RunChar &c)
 
 QVector<int> byteExtents(const Font &font, const QString &text)
 {
-    platform::FontEngine &engine = platform::FontEngine::shared();
+    platform::FontEngine &engine = platform::FontEngine::forThisThread();
     const platform::TextRun &run = engine.run(font.typeface, text, font.vertical());
     QVector<int> extents;
     extents.reserve(run.byteCount);
@@ -79,7 +79,8 @@ int fitCount(const PageGeometry &page, const QString &text, double sizePt, const
              int widthPercent, int maxLength)
 {
     const Font font = makeFont(fontName, sizePt, widthPercent, kVertical, page.dotsPerInchY, 1.0);
-    const platform::TextRun &run = platform::FontEngine::shared().run(font.typeface, text, true);
+    const platform::TextRun &run =
+        platform::FontEngine::forThisThread().run(font.typeface, text, true);
     int length = 0;
     int fitting = 0;
     for (const platform::RunChar &c : run.chars) {

@@ -43,6 +43,7 @@ std::optional<LoadedDesign> loadDesignFile(const ShopData &data, const QString &
     } else {
         loaded.kind = DesignFileKind::Record;
         platform::TextFileReader in(*bytes);
+        design::reportUndecodable(in, path, messages);
         const design::DesignReadResult r = design::readDesign(in, d, context);
         switch (r.status) {
         case design::DesignReadStatus::Complete:

@@ -57,4 +57,14 @@ void addProgramSteps(core::MainWindowSteps &steps, SheetDocument &doc)
     });
 }
 
+void addAutomaticBackupStep(core::MainWindowSteps &steps, SheetDocument &doc,
+                            std::function<backup::AutomaticBackupEnvironment()> environment)
+{
+    steps.finishLoading.push_back([&doc, environment = std::move(environment)] {
+        const ShopData &data = doc.data();
+        backup::runAutomaticBackups(data.paths, data.settings, doc.messages(), environment());
+        return Outcome::Continue;
+    });
+}
+
 } // namespace yk::sheet

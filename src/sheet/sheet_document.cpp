@@ -693,9 +693,9 @@ render::BackgroundSettings SheetDocument::backgroundSettings() const
     return b;
 }
 
-bool SheetDocument::drawPreview(QPainter &painter, QSize size,
-                                              const render::BackgroundBuffer &background,
-                                              render::PhotoLayer &photoLayer) const
+render::LeftOut SheetDocument::drawPreview(QPainter &painter, QSize size,
+                                           const render::BackgroundBuffer &background,
+                                           render::PhotoLayer &photoLayer) const
 {
     render::Surface surface(&painter, size.width(), size.height(), pageGeometry(), false);
     surface.setDesignLoading(layoutSuspended());
@@ -703,11 +703,10 @@ bool SheetDocument::drawPreview(QPainter &painter, QSize size,
     sheet.background = &background;
     photoLayer.setBrightnessOffset(data_.photoBrightnessOffset);
     sheet.photoLayer = &photoLayer;
-    render::composeSheet(surface, sheet);
-    return true;
+    return render::composeSheet(surface, sheet);
 }
 
-bool SheetDocument::drawPrinterPage(QPainter &painter) const
+render::LeftOut SheetDocument::drawPrinterPage(QPainter &painter) const
 {
     render::Surface surface(&painter, page_.surfaceSize.width(), page_.surfaceSize.height(),
                             pageGeometry(true), true);
@@ -718,8 +717,7 @@ bool SheetDocument::drawPrinterPage(QPainter &painter) const
     sheet.printerMargins = {page_.geometry.leftOffsetDots, page_.geometry.topOffsetDots,
                             page_.metrics.vertRes};
     sheet.rightMarginDots = page_.geometry.rightMarginDots;
-    render::composeSheet(surface, sheet);
-    return true;
+    return render::composeSheet(surface, sheet);
 }
 
 } // namespace yk::sheet

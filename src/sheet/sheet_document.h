@@ -202,13 +202,14 @@ public:
     // The background layer's inputs for a view of the sheet.
     render::BackgroundSettings backgroundSettings() const;
     // The sheet on a screen surface of `size` pixels with the view's own
-    // background layer and photo working images.
-    bool drawPreview(QPainter &painter, QSize size,
+    // background layer and photo working images. Both drawings say which
+    // parts they left out.
+    render::LeftOut drawPreview(QPainter &painter, QSize size,
                                    const render::BackgroundBuffer &background,
-                                   render::PhotoLayer &photoLayer) const;
+                                          render::PhotoLayer &photoLayer) const;
     // The sheet as the print job draws it, in printer dots from the
     // printable area's top-left corner, at the print origin.
-    bool drawPrinterPage(QPainter &painter) const;
+    render::LeftOut drawPrinterPage(QPainter &painter) const;
 
 signals:
     void changed(yk::sheet::SheetDocument::Changes what);

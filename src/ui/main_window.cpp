@@ -4,12 +4,14 @@
 #include "platform/code_page.h"
 #include "platform/shell_folders.h"
 #include "print/printer_list.h"
+#include "render/off_paper_elements.h"
 #include "sheet/sheet_document.h"
 #include "ui/about_dialog.h"
 #include "ui/accessible_names.h"
 #include "ui/form_parts.h"
 #include "ui/names_panel.h"
 #include "ui/number_field.h"
+#include "ui/number_binding.h"
 #include "ui/number_pad.h"
 #include "ui/option_control.h"
 #include "ui/paper_commands.h"
@@ -213,15 +215,8 @@ QWidget *MainWindow::buildCommands(QWidget *parent)
     copies_ = makeNumber(box, QStringLiteral("lblCnt"), QStringLiteral("UpDown6"),
                          design::kCopiesMin, design::kCopiesMax,
                          QStringLiteral("同一内容で印刷する枚数"));
-    connect(copies_, &NumberField::stepped, this, [this](int v) { document_->setCopies(v); });
     // A typed count is held to 1..99.
-    connect(copies_, &NumberField::labelClicked, this, [this] {
-        if (!settings_)
-            return;
-        const int v = askNumber(this, copies_->value(), *settings_);
-        if (v != copies_->value())
-            document_->setCopies(v);
-    });
+    bindNumber(copies_, settings_, [this](int v) { document_->setCopies(v); });
     copiesRow->addWidget(makeCaption(box, QStringLiteral("印刷")));
     copiesRow->addWidget(makeCaption(box, QStringLiteral("枚数"), copies_->label()));
     copiesRow->addWidget(copies_);
@@ -343,13 +338,15 @@ void MainWindow::showDesign()
         printerList_->addItem(entry.text);
     printerList_->setCurrentIndex(printers.selected());
     showing_ = false;
-    checkCodePage();
+    refreshWarnings();
 }
 
 void MainWindow::documentChanged(int what)
 {
     if (what & (sheet::SheetDocument::Fields | sheet::SheetDocument::Lists))
         showDesign();
+    else if (what & sheet::SheetDocument::Repaint)
+        refreshWarnings();
 }
 
 void MainWindow::showWarning(const QString &text)
@@ -360,10 +357,18 @@ void MainWindow::showWarning(const QString &text)
         statusBar()->showMessage(text);
 }
 
-// A character the shop's files cannot hold (𠮷 from the input method) is
-// shown and drawn as typed; the operator hears that it will not be kept.
-void MainWindow::checkCodePage()
+// The warnings of the sheet as it stands, on the status line: ink that runs
+// off the paper (sizes or places set by hand are kept as set), and
+// characters the shop's files cannot hold (𠮷 from the input method: shown
+// and drawn as typed, but not kept past the next start).
+void MainWindow::refreshWarnings()
 {
+    QStringList warnings;
+    const QSize view = document_->viewSize();
+    const QString offPaper = render::offPaperWarning(
+        render::elementsOffPaper(document_->elementRects(), view.width(), view.height()));
+    if (!offPaper.isEmpty())
+        warnings << QString(offPaper).replace(u'\n', u' ');
     QString lost;
     for (QLineEdit *box : textBoxes())
         for (const QChar *c = box->text().constData(); !c->isNull(); ++c) {
@@ -373,12 +378,11 @@ void MainWindow::checkCodePage()
             if (one.size() == 2)
                 ++c;
         }
-    if (lost.isEmpty())
-        showWarning(QString());
-    else
-        showWarning(QStringLiteral("「%1」はデータファイルに保存できない文字です。"
+    if (!lost.isEmpty())
+        warnings << QStringLiteral("「%1」はデータファイルに保存できない文字です。"
                                    "印刷はできますが、次に起動したときには残りません。")
-                        .arg(lost));
+                        .arg(lost);
+    showWarning(warnings.join(u'　'));
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -69,7 +69,7 @@ private:
     QWidget *buildCommands(QWidget *parent);
     QWidget *buildHiddenParts(QWidget *parent);
     void documentChanged(int what);
-    void checkCodePage();
+    void refreshWarnings();
 
     sheet::SheetDocument *document_ = nullptr;
     core::SettingsStore *settings_ = nullptr;

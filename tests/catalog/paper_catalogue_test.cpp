@@ -203,7 +203,10 @@ TEST_F(PaperCatalogueFile, CountRules)
         {0, 2, {}, Outcome::Continue, 0, false},
         {2, 3, {}, Outcome::Continue, 2, false},
         {350, 350, {MessageAnswer::Ok}, Outcome::Continue, 300, true},
-        {350, 350, {MessageAnswer::Cancel}, Outcome::EndProgram, 0, true},
+        // Nothing to refuse: the box only tells (and a run without a window,
+        // whose boxes answer Cancel, reads the papers all the same).
+        {350, 350, {MessageAnswer::Cancel}, Outcome::Continue, 300, true},
+        {301, 320, {}, Outcome::Continue, 300, true},
     };
     for (const Case &c : cases) {
         writeFile(v3File(c.count, c.present));
@@ -217,7 +220,7 @@ TEST_F(PaperCatalogueFile, CountRules)
             EXPECT_EQ(m.text, QStringLiteral("用紙データが多すぎます。可能な範囲を読み込みます。"));
             EXPECT_EQ(m.title, QStringLiteral("用紙データ読み込み"));
             EXPECT_EQ(m.icon, core::MessageIcon::Information);
-            EXPECT_EQ(m.buttons, core::MessageButtons::OkCancel);
+            EXPECT_EQ(m.buttons, core::MessageButtons::Ok);
         }
         if (c.outcome == Outcome::Continue) {
             EXPECT_EQ(cat.count(), c.loaded) << c.count;
@@ -407,4 +410,17 @@ TEST(PaperCatalogue, FindTakesTheFirstExactMatchWithinTheCount)
     EXPECT_EQ(cat.find(QStringLiteral("半紙判"), QStringLiteral("東京製品  ")), 2);
     EXPECT_FALSE(cat.find(QStringLiteral("半紙判"), QStringLiteral("東京製品")).has_value());
     EXPECT_FALSE(cat.find(QStringLiteral("半紙判 "), QStringLiteral("東京製品  ")).has_value());
+}
+
+TEST_F(PaperCatalogueFile, SavedAsUtf8ItIsReadAsMeant)
+{
+    const QString text
+        = v3File(2, 2).replace(QStringLiteral("\"P1\""), QStringLiteral("\"Ａ４判\""));
+    writeBytes(text.toUtf8());
+    ASSERT_EQ(load(), Outcome::Continue);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(cat.count(), 2);
+    EXPECT_EQ(cat.at(1).name, QStringLiteral("Ａ４判"));
+    ASSERT_TRUE(cat.save(path()));
+    EXPECT_EQ(readBytes(), platform::toSjis(text));
 }

@@ -5,6 +5,7 @@
 // dpi) prints them, with the shop's built-in settings: its slot 0 always
 // takes a standard sheet, so the smaller papers lie on a larger one.
 
+#include "platform/code_page.h"
 #include "render_run.h"
 #include "support/pdf_file.h"
 
@@ -304,6 +305,29 @@ TEST_F(RenderSheet, LayoutOfSmallPapersOnALargerSheet)
     EXPECT_GT(m["elements"]["Company"]["width"].toInt(), 0);
 }
 
+TEST_F(RenderSheet, ManualSizesOffThePaperAreDrawnAsSetWithAWarning)
+{
+    // The 短冊 design with manual sizes and a long address at 40 points.
+    QStringList lines = yk::platform::fromSjis(readWholeFile(kDesigns + "/tanzaku.def"))
+                            .split(QStringLiteral("\r\n"));
+    lines[8] = QStringLiteral(" 0 ");
+    lines[16] = QStringLiteral("東京都千代田区丸の内一丁目一番一号");
+    lines[17] = QStringLiteral("40");
+    const QString design = out("manual.def");
+    {
+        QFile f(design);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(yk::platform::toSjis(lines.join(QStringLiteral("\r\n"))));
+    }
+    const QString pdf = out("manual.pdf");
+    const auto r = runRender({"--data-dir", data_, design, "--printer", kPdfPrinter, "--out", pdf});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_TRUE(r.err.contains(QStringLiteral("用紙からはみ出している項目があります。")))
+        << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("住所"))) << r.err.toStdString();
+}
+
 TEST_F(RenderSheet, PrinterAndPaperFailuresAreToldAndWriteNothing)
 {
     const QString pdf = out("never.pdf");
@@ -324,6 +348,32 @@ TEST_F(RenderSheet, PrinterAndPaperFailuresAreToldAndWriteNothing)
     }
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_FALSE(QFile::exists(dir_->filePath("no")));
+}
+
+// A part of the sheet that cannot be drawn (a photo whose template would be
+// far too large to work at the printer's resolution, as only a damaged file
+// asks for) is told, and the sheet does not go out: no file, a failure status.
+TEST_F(RenderSheet, APartThatCannotBeDrawnIsToldAndWritesNothing)
+{
+    QByteArray bytes = readWholeFile(kDesigns + "/photo.ptn");
+    // The photo's figures: flags, place, size, the template's place and size,
+    // brightness, the template's aspect and the photo's size under it.
+    const QByteArray photo = "\n3,1300,0,10,0,0,12,0,0,0\r";
+    ASSERT_TRUE(bytes.contains(photo));
+    bytes.replace(photo, "\n3,1300,0,10,0,0,30,0,0,-20\r");
+    const QString design = out("huge-template.ptn");
+    ASSERT_TRUE(yk::test::writeWholeFile(design, bytes));
+
+    const QStringList outputs[] = {{"--out", out("huge.pdf")},
+                                   {"--out", out("huge.png"), "--dpi", "50"}};
+    for (const QStringList &output : outputs) {
+        const auto r =
+            runRender(QStringList{"--data-dir", data_, design, "--printer", kPdfPrinter} + output);
+        EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("イメージが大きすぎて処理できません")))
+            << r.err.toStdString();
+        EXPECT_FALSE(QFile::exists(output[1])) << output[1].toStdString();
+    }
 }
 
 // scripts/test starts a private print server with a cups-pdf queue named in

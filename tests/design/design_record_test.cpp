@@ -465,3 +465,55 @@ TEST(DesignRecord, NumberThatDoesNotParseStopsTheRecordButNotTheFile)
     SheetDesign e = f.freshDesign();
     EXPECT_EQ(f.read({}, e).status, DesignReadStatus::Damaged);
 }
+
+TEST(DesignRecord, RecordWithoutItsEmptyTrailingLinesReadsWhole)
+{
+    // An editor that strips the blank lines at the end of a file leaves the
+    // record without lines 90-96, or, for a record like the built-in one
+    // whose lines 86-89 are empty too, without 86-96; the last line may lose
+    // its CR LF. Version 2 records may lose their empty picture lines.
+    DesignFixture f;
+    SheetDesign written = distinctDesign(f.papers);
+    SheetDesign builtInLike = written;
+    builtInLike.free2Str[6].clear();
+    builtInLike.free2Str[7].clear();
+    builtInLike.frameFile.clear();
+    builtInLike.fitNames = 0;
+    QStringList builtInRecord = DesignFixture::recordOf(builtInLike);
+    line(builtInRecord, 89).clear();
+    QStringList version2 = DesignFixture::recordOf(written).mid(0, kOldDesignRecordLines);
+    line(version2, 1) = " 2 ";
+    for (int n = 61; n <= 64; ++n)
+        line(version2, n).clear();
+
+    const struct {
+        const char *what;
+        QStringList whole;
+        int kept;
+    } cases[] = {
+        {"written by the program", DesignFixture::recordOf(written), 89},
+        {"like the built-in record", builtInRecord, 85},
+        {"version 2", version2, 60},
+    };
+    for (const auto &c : cases) {
+        SheetDesign expected = distinctDesign(f.papers);
+        ASSERT_TRUE(f.read(c.whole, expected).complete()) << c.what;
+        for (bool lastLineEnd : {true, false}) {
+            QByteArray bytes = DesignFixture::bytesOf(c.whole.mid(0, c.kept));
+            if (!lastLineEnd)
+                bytes.chop(2);
+            yk::platform::TextFileReader in(bytes);
+            SheetDesign d = distinctDesign(f.papers);
+            const DesignReadResult r = readDesign(in, d, f.context());
+            EXPECT_EQ(r.status, DesignReadStatus::Complete) << c.what << " " << r.damagedLine;
+            EXPECT_EQ(d, expected) << c.what;
+        }
+    }
+
+    // A line that is never empty still ends the record where it is missing.
+    SheetDesign d = distinctDesign(f.papers);
+    const QStringList whole = DesignFixture::recordOf(written);
+    const DesignReadResult r = f.read(whole.mid(0, 82), d); // up to the sixth フリー２ line
+    EXPECT_EQ(r.status, DesignReadStatus::Damaged);
+    EXPECT_EQ(r.damagedLine, 83);
+}

@@ -88,3 +88,48 @@ TEST(LastDesignFile, SavedDesignComesBack)
     EXPECT_EQ(back, d);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"NOSHI.DEF"});
 }
+
+TEST(LastDesignFile, SavedAsUtf8ItIsReadAsMeantAndWrittenBackAsShiftJis)
+{
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("NOSHI.DEF");
+    DesignFixture f;
+    const SheetDesign d = yk::test::distinctDesign(f.papers);
+    ASSERT_TRUE(saveLastDesign(path, d));
+    const QByteArray sjis = readWholeFile(path);
+    const QString text = yk::platform::fromSjis(sjis);
+    for (const QByteArray &utf8 : {text.toUtf8(), QByteArray("\xEF\xBB\xBF") + text.toUtf8()}) {
+        ASSERT_TRUE(writeWholeFile(path, utf8));
+        SheetDesign back = f.freshDesign();
+        ASSERT_TRUE(loadLastDesign(path, back, f.context())->complete());
+        EXPECT_EQ(back, d);
+        EXPECT_TRUE(f.messages.shown.empty());
+        ASSERT_TRUE(saveLastDesign(path, back));
+        EXPECT_EQ(readWholeFile(path), sjis);
+    }
+}
+
+TEST(LastDesignFile, BytesNeitherShiftJisNorUtf8AreToldWithTheLine)
+{
+    // Line 17, the address, holds a byte that is a lead byte of neither
+    // code (0xFF); the rest is Shift-JIS, so the file is no UTF-8 either.
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("NOSHI.DEF");
+    DesignFixture f;
+    SheetDesign d = yk::test::distinctDesign(f.papers);
+    QStringList lines = DesignFixture::recordOf(d);
+    QByteArray bytes;
+    for (int i = 0; i < lines.size(); ++i)
+        bytes += yk::platform::toSjis(lines[i]) + (i == 16 ? "\xFF" : "") + "\r\n";
+    ASSERT_TRUE(writeWholeFile(path, bytes));
+
+    SheetDesign back = f.freshDesign();
+    ASSERT_TRUE(loadLastDesign(path, back, f.context())->complete());
+    EXPECT_EQ(back.address, d.address + QChar(0xFFFD)); // read all the same
+    ASSERT_EQ(f.messages.shown.size(), 1u);
+    EXPECT_EQ(f.messages.shown[0].text,
+        QStringLiteral("ファイル [%1] の 17 行目に読めない文字があります。")
+            .arg(QDir::toNativeSeparators(path)));
+    EXPECT_EQ(f.messages.shown[0].title, QStringLiteral("ファイル異常"));
+    EXPECT_EQ(f.messages.shown[0].icon, yk::core::MessageIcon::Warning);
+}

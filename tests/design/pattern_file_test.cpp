@@ -72,7 +72,9 @@ TEST(PatternFile, OnlyTheExactFirstLineMakesAPatternFile)
         {"leading blank", " " + header + "\r\n" + record, false},
         {"half-width words", "### yuikaza pattern ###\r\n" + record, false},
         {"empty file", QByteArray(), false},
-        {"UTF-8 header", kHeader.toUtf8() + "\r\n" + record, false},
+        {"UTF-8 header on a Shift-JIS record", kHeader.toUtf8() + "\r\n" + record, false},
+        {"saved as UTF-8 whole",
+            kHeader.toUtf8() + "\r\n" + yk::platform::fromSjis(record).toUtf8(), true},
     };
     for (const Case &c : cases)
         EXPECT_EQ(startsAsPatternFile(c.bytes), c.pattern) << c.what;

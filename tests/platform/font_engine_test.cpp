@@ -8,7 +8,7 @@ namespace {
 
 QString familyOf(const QString &name)
 {
-    FontEngine &engine = FontEngine::shared();
+    FontEngine &engine = FontEngine::forThisThread();
     return engine.primaryFace(engine.typeface(name)).familyName();
 }
 
@@ -16,7 +16,7 @@ QString familyOf(const QString &name)
 
 TEST(FontEngine, LoadsTheProgramsOwnConfiguration)
 {
-    EXPECT_TRUE(FontEngine::shared().hasOwnConfiguration());
+    EXPECT_TRUE(FontEngine::forThisThread().hasOwnConfiguration());
 }
 
 TEST(FontEngine, MapsTheFacesTheDataNamesToInstalledFaces)
@@ -48,7 +48,7 @@ TEST(FontEngine, MapsTheFacesTheDataNamesToInstalledFaces)
 
 TEST(FontEngine, TakesACharacterTheFaceLacksFromTheFallback)
 {
-    FontEngine &engine = FontEngine::shared();
+    FontEngine &engine = FontEngine::forThisThread();
     const FontEngine::Typeface mincho = engine.typeface(QStringLiteral("ＭＳ Ｐ明朝"));
     const TextRun &run = engine.run(mincho, QStringLiteral("吉𠮷"), true);
     ASSERT_EQ(run.chars.size(), 2);
@@ -64,7 +64,7 @@ TEST(FontEngine, TakesACharacterTheFaceLacksFromTheFallback)
 
 TEST(FontEngine, LeavesBlankWhatNoFaceCarriesButKeepsItsRoom)
 {
-    FontEngine &engine = FontEngine::shared();
+    FontEngine &engine = FontEngine::forThisThread();
     const FontEngine::Typeface mincho = engine.typeface(QStringLiteral("ＭＳ Ｐ明朝"));
     // A noncharacter no face maps, and a line break.
     const TextRun &run = engine.run(mincho, QStringLiteral("山\uFDD0\r\n田"), true);
@@ -80,7 +80,7 @@ TEST(FontEngine, LeavesBlankWhatNoFaceCarriesButKeepsItsRoom)
 
 TEST(FontEngine, VerticalRunsUseTheVerticalForms)
 {
-    FontEngine &engine = FontEngine::shared();
+    FontEngine &engine = FontEngine::forThisThread();
     const FontEngine::Typeface mincho = engine.typeface(QStringLiteral("ＭＳ Ｐ明朝"));
     const QString text = QStringLiteral("、。ー「」（）漢A");
     const TextRun &across = engine.run(mincho, text, false);

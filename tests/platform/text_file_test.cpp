@@ -102,3 +102,38 @@ TEST(TextFile, CommitReplacesTheFileWhole)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
     EXPECT_FALSE(writeFileAtomically(dir.filePath(QStringLiteral("no/such/dir/f")), "x"));
 }
+
+TEST(TextFile, ReaderTakesShiftJisElseUtf8ElseTellsTheFirstBadLine)
+{
+    const QString text = QStringLiteral("熨斗紙\r\n㈱髙﨑\r\nabc\r\n");
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        TextEncoding encoding;
+        int badLine;
+        QString firstLines; // the first two lines, joined by "|"
+    } cases[] = {
+        {"Shift-JIS", toSjis(text), TextEncoding::ShiftJis, 0, "熨斗紙|㈱髙﨑"},
+        {"ASCII", QByteArray("a\r\nb\r\n"), TextEncoding::ShiftJis, 0, "a|b"},
+        // An external character of the shop, in the user-defined area.
+        {"user-defined", QByteArray("\xF0\x40\r\n"), TextEncoding::ShiftJis, 0,
+            QString(QChar(0xE000)) + "|"},
+        {"UTF-8", text.toUtf8(), TextEncoding::Utf8, 0, "熨斗紙|㈱髙﨑"},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + text.toUtf8(), TextEncoding::Utf8, 0,
+            "熨斗紙|㈱髙﨑"},
+        {"neither, on line 3", toSjis(QStringLiteral("熨斗紙\r\n㈱\r\nab")) + "\x80\r\n",
+            TextEncoding::Damaged, 3, "熨斗紙|㈱"},
+        {"bare line ends", toSjis(QStringLiteral("熨斗紙\rx\n")) + "\xFF", TextEncoding::Damaged, 3,
+            "熨斗紙|x"},
+    };
+    for (const auto &c : cases) {
+        TextFileReader in(c.bytes);
+        EXPECT_EQ(in.encoding(), c.encoding) << c.what;
+        EXPECT_EQ(in.firstUndecodableLine(), c.badLine) << c.what;
+        const QString first = in.readLine().value_or(QString());
+        const QString second = in.readLine().value_or(QString());
+        EXPECT_EQ(first + u'|' + second, c.firstLines) << c.what;
+    }
+    EXPECT_EQ(undecodableFileMessage(QStringLiteral("/data/NOSHI.DEF"), 3),
+        QStringLiteral("ファイル [/data/NOSHI.DEF] の 3 行目に読めない文字があります。"));
+}

@@ -125,16 +125,35 @@ TEST(ApplyPaperToPrinter, TakesTheStandardPathWhenItMust)
     EXPECT_EQ(s.setup.geometry.pageWidthDots, mmToDots(200, 360));
 }
 
-TEST(ApplyPaperToPrinter, APaperLargerThanTheSheetKeepsANegativeWidthExcess)
+TEST(ApplyPaperToPrinter, APaperLargerThanTheLargestSheetIsRefused)
 {
-    Bench s(inkjet());
-    s.slot.forceStandardPaper = true;
-    s.apply(paper(430, 300)); // on A3, 420 x 297
-    EXPECT_EQ(s.printer.paperCode(), 8);
-    EXPECT_EQ(s.setup.geometry.excessWidthMm, -10);
-    EXPECT_EQ(s.setup.geometry.excessHeightMm, 0);
-    EXPECT_EQ(s.setup.geometry.pageWidthDots, mmToDots(430, 360));
-    EXPECT_EQ(s.setup.geometry.pageHeightDots, mmToDots(297, 360));
+    // On A3, 420 x 297, the largest sheet of this printer: larger across,
+    // along, or both. The page keeps the paper's size for the preview.
+    const struct {
+        int width, height;
+    } cases[] = {{430, 297}, {420, 300}, {430, 300}};
+    for (const auto &c : cases) {
+        Bench s(inkjet());
+        s.slot.forceStandardPaper = true;
+        ASSERT_EQ(s.apply(paper(c.width, c.height)), core::Outcome::Continue);
+        EXPECT_EQ(s.printer.paperCode(), 8);
+        ASSERT_EQ(s.messages.shown.size(), 1u) << c.width << "x" << c.height;
+        EXPECT_EQ(s.messages.shown[0].text, kRefused);
+        EXPECT_EQ(s.messages.shown[0].title, QStringLiteral("プリンタ/用紙不適合"));
+        EXPECT_TRUE(s.setup.geometry.paperRefused);
+        EXPECT_EQ(s.setup.geometry.excessWidthMm, 420 - c.width);
+        EXPECT_EQ(s.setup.geometry.excessHeightMm, 297 - c.height);
+        EXPECT_EQ(s.setup.geometry.pageWidthDots, mmToDots(c.width, 360));
+        EXPECT_EQ(s.setup.geometry.pageHeightDots, mmToDots(c.height, 360));
+    }
+    // The sheet itself, and a paper that lies on it, are taken.
+    for (const auto &[w, h] : {std::pair {420, 297}, std::pair {419, 250}}) {
+        Bench s(inkjet());
+        s.slot.forceStandardPaper = true;
+        s.apply(paper(w, h));
+        EXPECT_TRUE(s.messages.shown.empty()) << w << "x" << h;
+        EXPECT_FALSE(s.setup.geometry.paperRefused) << w << "x" << h;
+    }
 }
 
 TEST(ApplyPaperToPrinter, RefusedSheetIsReportedAndTheGeometryStillMeasured)

@@ -209,3 +209,32 @@ TEST(FitOmoteSize, DoesNothingWithoutAPage)
     fitOmoteSize(d, core::AppSettings{}, PageGeometry{});
     EXPECT_EQ(d.omoteSize, 33);
 }
+
+TEST(FitOmoteSize, AnAutomaticInscriptionFitsThePartOfThePageAboveItsPosition)
+{
+    // A long inscription takes its 80 % of half the page, a little more once
+    // the size is rounded; centred in the top 40 % it would stand above the
+    // paper.
+    const catalog::PaperDef a4 = test::paperOf(297, 210);
+    const PageGeometry page = test::pageFor(a4);
+    const QString text = QStringLiteral("謹んで新年のお慶びを申し上げます");
+    const int formula = autoSize(text, core::AppSettings {}.omoteAuto, mincho(), 297, page);
+    ASSERT_GT(measured(page, text, formula).vertical, 40 * page.pageHeightDots / 100);
+    for (int position : {40, 47, 50, 60}) {
+        core::AppSettings settings;
+        settings.omoteVerticalPos = position;
+        design::SheetDesign d = test::designOn(a4);
+        d.omoteText = text;
+        fitOmoteSize(d, settings, page);
+        const int area = position * page.pageHeightDots / 100;
+        const int length = measured(page, text, d.omoteSize).vertical;
+        if (measured(page, text, formula).vertical <= area) {
+            EXPECT_EQ(d.omoteSize, formula) << position; // fits: as the formula has it
+            continue;
+        }
+        EXPECT_LE(length, area) << position;
+        EXPECT_GT(measured(page, text, d.omoteSize + 1).vertical, area) << position;
+        const Surface onPage(nullptr, page.pageWidthDots, page.pageHeightDots, page);
+        EXPECT_GE(omotePlacement(onPage, d, settings)->y, 0) << position;
+    }
+}

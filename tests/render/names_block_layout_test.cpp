@@ -184,12 +184,10 @@ TEST(LayoutNamesBlock, LongAddressIsSplitIntoTwoColumnsAndTheBlockArrangedAgain)
     // 20 points at 720 dpi: 200 dots a character; the page is 3628 dots long.
     const catalog::PaperDef paper = test::paperOf(60, 128);
     const PageGeometry page = test::pageFor(paper);
-    const QString address =
-        QStringLiteral("東京都千代田区丸の内一丁目一番一号東京ビルディング二十階");
+    const QString address = QStringLiteral("東京都千代田区丸の内一丁目一番");
     const int h = page.pageHeightDots;
-    const int length = measured(page, address, 20).vertical;
     const int cell = measured(page, address, 20).horizontal;
-    ASSERT_GT(length, h);
+    ASSERT_GT(measured(page, address, 20).vertical, h / 2 + 400); // longer than every room
 
     const struct {
         bool centred;
@@ -197,7 +195,7 @@ TEST(LayoutNamesBlock, LongAddressIsSplitIntoTwoColumnsAndTheBlockArrangedAgain)
         int room;
     } cases[] = {
         {true, 0, h - h / 2}, // starts no higher than the middle
-        {true, 300, h - h / 2 - 300},
+        {true, -300, h - h / 2 + 300},
         {false, 0, h / 2},
         {false, -400, h / 2 + 400},
     };
@@ -213,10 +211,12 @@ TEST(LayoutNamesBlock, LongAddressIsSplitIntoTwoColumnsAndTheBlockArrangedAgain)
         const NamesLayout l = laidOut(d, settings, page);
         ASSERT_EQ(l.addressColumns, 2);
         const QString first = address.left(l.addressSplitAt);
+        const QString second = address.mid(l.addressSplitAt);
         EXPECT_LE(measured(page, first, 20).vertical, c.room) << c.centred << c.offset;
         EXPECT_GT(measured(page, address.left(l.addressSplitAt + 1), 20).vertical, c.room);
         EXPECT_EQ(l.address.width, 2 * cell);
-        EXPECT_EQ(l.address.length, measured(page, address.mid(l.addressSplitAt), 20).vertical);
+        EXPECT_EQ(l.address.length,
+            std::max(measured(page, first, 20).vertical, measured(page, second, 20).vertical));
         // Arranged with the two-column width: the whole block is centred.
         const int gap = core::roundInt(5 * 720 / 25.4);
         EXPECT_EQ(l.totalWidth, l.names.width + gap + 2 * cell);

@@ -15,6 +15,8 @@
 
 #include <QPainter>
 
+#include <functional>
+
 using namespace yk::render;
 using yk::design::SheetDesign;
 
@@ -82,7 +84,13 @@ struct Sheet {
         settings.shopNameText = QStringLiteral("ゆいかざ商店");
         settings.shopNameSize = 40;
 
+        buildBackground();
+    }
+
+    void buildBackground()
+    {
         BackgroundSettings buffer;
+        buffer.backgroundFile = design.bkgdFile;
         buffer.mizuhikiFile = design.musubiFile;
         buffer.grid = GridSettings{1, QColor(kGrid), 6000, 600, 6000};
         background.build(400, 600, buffer);
@@ -104,7 +112,8 @@ struct Sheet {
         return l;
     }
 
-    QImage compose(bool printer, PageGeometry page = kPage, int rightMargin = 0)
+    QImage compose(bool printer, PageGeometry page = kPage, int rightMargin = 0,
+                   LeftOut *leftOut = nullptr)
     {
         const QSize size =
             printer ? QSize(page.pageWidthDots, page.pageHeightDots) : QSize(400, 600);
@@ -113,7 +122,9 @@ struct Sheet {
         Surface surface(&painter, size.width(), size.height(), page, printer);
         SheetLayers l = layers(page);
         l.rightMarginDots = rightMargin;
-        composeSheet(surface, l);
+        const LeftOut drawn = composeSheet(surface, l);
+        if (leftOut)
+            *leftOut = drawn;
         return image;
     }
 
@@ -206,10 +217,70 @@ TEST(SheetComposition, PhotoTooLargeLeavesTheRestOfTheSheet)
     Surface surface(&painter, 400, 600, kPage);
     SheetLayers l = sheet.layers(kPage);
     l.photoLayer = &told;
-    composeSheet(surface, l);
+    const LeftOut leftOut = composeSheet(surface, l);
     EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(leftOut.failed, SheetParts(SheetPart::Photo));
+    EXPECT_FALSE(leftOut.unreadable);
     EXPECT_EQ(image.pixel(200, 270), kBlue);                   // the logo, with no photo over it
     EXPECT_GT(darkPixels(image, QRect(200, 300, 60, 30)), 20); // the texts go on
+    // The next repaint is not told again, but its result still says so.
+    EXPECT_EQ(composeSheet(surface, l).failed, SheetParts(SheetPart::Photo));
+    EXPECT_EQ(messages.shown.size(), 1u);
+}
+
+// A picture file that is damaged or gone leaves its layer out without a word,
+// and the result names it, on the screen and on the printer page alike.
+TEST(SheetComposition, NamesThePicturesItCouldNotRead)
+{
+    const PageGeometry printerPage{60, 60, 400, 600, 0, 0};
+    const QByteArray damaged = "<svg this is not";
+    struct Case {
+        const char *what;
+        std::function<void(Sheet &)> spoil;
+        SheetParts screen;
+        SheetParts printer;
+    } cases[] = {
+        {"nothing spoilt", [](Sheet &) {}, {}, {}},
+        {"logo", [&](Sheet &s) { s.design.logoFile = s.folder.write("logo.svg", damaged); },
+         SheetPart::Logo, SheetPart::Logo},
+        {"mizuhiki", [&](Sheet &s) { s.design.musubiFile = s.folder.path("gone.svg"); },
+         SheetPart::Mizuhiki, SheetPart::Mizuhiki},
+        {"background picture (screen only)",
+         [&](Sheet &s) { s.design.bkgdFile = s.folder.write("paper.png", damaged); },
+         SheetPart::BackgroundPicture, {}},
+        {"template",
+         [&](Sheet &s) {
+             s.design.templateFile = s.folder.write("t.svg", damaged);
+             s.design.pictureFlags |= yk::design::kTemplateOn;
+         },
+         SheetPart::Template, SheetPart::Template},
+        {"frame",
+         [&](Sheet &s) {
+             s.design.frameFile = s.folder.path("gone.svg");
+             s.design.pictureFlags |= yk::design::kFrameOn;
+         },
+         SheetPart::Frame, SheetPart::Frame},
+        {"photo not loaded",
+         [](Sheet &s) {
+             s.design.photoFile = QStringLiteral("photo.jpg");
+             s.photo.clear();
+         },
+         SheetPart::Photo, SheetPart::Photo},
+    };
+    for (const Case &c : cases) {
+        Sheet sheet;
+        c.spoil(sheet);
+        sheet.buildBackground();
+        LeftOut screen;
+        LeftOut printer;
+        const QImage shown = sheet.compose(false, kPage, 0, &screen);
+        sheet.compose(true, printerPage, 0, &printer);
+        EXPECT_EQ(screen.unreadable, c.screen) << c.what;
+        EXPECT_EQ(printer.unreadable, c.printer) << c.what;
+        EXPECT_FALSE(screen.failed || printer.failed) << c.what;
+        // The rest of the sheet is there: the free text over the photo.
+        EXPECT_GT(darkPixels(shown, QRect(200, 300, 60, 30)), 20) << c.what;
+    }
 }
 
 TEST(SheetComposition, ThumbnailIsAlways100By60)

@@ -233,6 +233,18 @@ TEST_F(MainWindowTest, ACharacterOutsideTheCodePageIsKeptAndTold)
     window->showDesign();
 }
 
+// A size set by hand is kept even when the text then runs off the paper;
+// the status line says so, and says no more once it fits again.
+TEST_F(MainWindowTest, TextOffThePaperIsToldOnTheStatusLine)
+{
+    type("txtJuusyo", QStringLiteral("東京都千代田区丸の内一丁目一番一号丸の内ビルディング"));
+    step("UpDown2", 120);
+    EXPECT_FALSE(design().nameAutoSize);
+    EXPECT_TRUE(window->statusBar()->currentMessage().contains(QStringLiteral("はみ出して")));
+    click("ctlDoptNmSzA");
+    EXPECT_FALSE(window->statusBar()->currentMessage().contains(QStringLiteral("はみ出して")));
+}
+
 TEST_F(MainWindowTest, PanelTabsShowTheirPanels)
 {
     click("lblMizu");
