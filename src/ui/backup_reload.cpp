@@ -13,6 +13,8 @@ void reloadDataFiles(sheet::SheetDocument &doc)
     // program goes on with what could be read, as at start.
     sheet::readSettingsAndPapers(data, doc.messages(), sheet::DamagedSettings::GoOn);
     sheet::readRecentLists(data);
+    pictures::loadPictureMap(data.pictureMap, data.paths, doc.messages());
+    doc.listsChanged();
     if (doc.hasPage())
         doc.layOutAll();
 }

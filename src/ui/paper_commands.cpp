@@ -31,6 +31,8 @@ void selectPaper(MainWindow &window, sheet::SheetDocument &document, core::Setti
         = choosePaper(&window, ShopContext {document.data(), settings, document.messages()});
     if (chosen)
         sheet::applyChosenPaper(document, *chosen, keepLayout);
+    // The paper editor's picture lists may have been reordered meanwhile.
+    document.listsChanged();
     document.setPaperChangeBusy(false);
     if (choice)
         choice->keepLayout()->setChecked(false);
