@@ -274,7 +274,7 @@ void PictureListDialog::showPreview()
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const qreal ratio = devicePixelRatioF();
         image = pictures::pictureThumbnail(QDir(folder()).filePath(working_[size_t(selection_)]),
-            (preview_->size() - QSize(4, 4)) * ratio);
+            (preview_->size() - QSize(4, 4)) * ratio, pictures::thumbnailFit(kind_));
         image.setDevicePixelRatio(ratio);
         QApplication::restoreOverrideCursor();
     }
