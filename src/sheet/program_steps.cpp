@@ -17,6 +17,7 @@ void addProgramSteps(core::MainWindowSteps &steps, SheetDocument &doc)
             == Outcome::EndProgram)
             return Outcome::EndProgram;
         pictures::loadPictureMap(data.pictureMap, data.paths, doc.messages());
+        readCatalogues(data, doc.messages());
         // The design the window starts with takes the settings' defaults.
         doc.setDesign(freshDesign(data.settings));
         doc.printers().validateSlotPrinters(data.settings);

@@ -12,6 +12,9 @@ void reloadDataFiles(sheet::SheetDocument &doc)
     // entries of the catalogues. A damaged file has been reported; the
     // program goes on with what could be read, as at start.
     sheet::readSettingsAndPapers(data, doc.messages(), sheet::DamagedSettings::GoOn);
+    // The phrases and inscription lists too: the dialogs would otherwise
+    // write the old ones over the loaded files.
+    sheet::readCatalogues(data, doc.messages());
     sheet::readRecentLists(data);
     pictures::loadPictureMap(data.pictureMap, data.paths, doc.messages());
     doc.listsChanged();

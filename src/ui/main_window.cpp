@@ -8,6 +8,7 @@
 #include "sheet/sheet_document.h"
 #include "ui/about_dialog.h"
 #include "ui/accessible_names.h"
+#include "ui/catalog_commands.h"
 #include "ui/form_parts.h"
 #include "ui/names_panel.h"
 #include "ui/number_field.h"
@@ -15,6 +16,7 @@
 #include "ui/number_pad.h"
 #include "ui/option_control.h"
 #include "ui/paper_commands.h"
+#include "ui/pattern_commands.h"
 #include "ui/picture_panels.h"
 #include "ui/preview_widget.h"
 #include "ui/sheet_choice_panel.h"
@@ -103,6 +105,8 @@ MainWindow::MainWindow(sheet::SheetDocument *document, core::SettingsStore *sett
             [this](sheet::SheetDocument::Changes what) { documentChanged(int(what)); });
     showDesign();
     wirePaperAndPictureCommands(*this, *document_, settings_);
+    wirePatternCommands(*this, *document_, settings_);
+    wireCatalogCommands(*this, *document_, settings_);
     setActivePanel(0);
     nameControlsForAccessibility(this);
 }
