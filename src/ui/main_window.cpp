@@ -8,11 +8,15 @@
 #include "sheet/sheet_document.h"
 #include "ui/about_dialog.h"
 #include "ui/accessible_names.h"
+#include "ui/catalog_commands.h"
 #include "ui/form_parts.h"
 #include "ui/names_panel.h"
 #include "ui/number_field.h"
+#include "ui/number_binding.h"
 #include "ui/number_pad.h"
 #include "ui/option_control.h"
+#include "ui/paper_commands.h"
+#include "ui/pattern_commands.h"
 #include "ui/picture_panels.h"
 #include "ui/preview_widget.h"
 #include "ui/sheet_commands.h"
@@ -101,6 +105,9 @@ MainWindow::MainWindow(sheet::SheetDocument *document, core::SettingsStore *sett
     connect(document_, &sheet::SheetDocument::changed, this,
             [this](sheet::SheetDocument::Changes what) { documentChanged(int(what)); });
     showDesign();
+    wirePaperAndPictureCommands(*this, *document_, settings_);
+    wirePatternCommands(*this, *document_, settings_);
+    wireCatalogCommands(*this, *document_, settings_);
     wireSheetCommands(*this, *document_, settings_);
     setActivePanel(0);
     nameControlsForAccessibility(this);
@@ -214,15 +221,8 @@ QWidget *MainWindow::buildCommands(QWidget *parent)
     copies_ = makeNumber(box, QStringLiteral("lblCnt"), QStringLiteral("UpDown6"),
                          design::kCopiesMin, design::kCopiesMax,
                          QStringLiteral("同一内容で印刷する枚数"));
-    connect(copies_, &NumberField::stepped, this, [this](int v) { document_->setCopies(v); });
     // A typed count is held to 1..99.
-    connect(copies_, &NumberField::labelClicked, this, [this] {
-        if (!settings_)
-            return;
-        const int v = askNumber(this, copies_->value(), *settings_);
-        if (v != copies_->value())
-            document_->setCopies(v);
-    });
+    bindNumber(copies_, settings_, [this](int v) { document_->setCopies(v); });
     copiesRow->addWidget(makeCaption(box, QStringLiteral("印刷")));
     copiesRow->addWidget(makeCaption(box, QStringLiteral("枚数"), copies_->label()));
     copiesRow->addWidget(copies_);

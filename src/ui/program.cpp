@@ -10,6 +10,7 @@
 #include "sheet/default_data_files.h"
 #include "sheet/program_steps.h"
 #include "sheet/sheet_document.h"
+#include "ui/backup_progress.h"
 #include "ui/close_request.h"
 #include "ui/main_window.h"
 #include "ui/main_window_session.h"
@@ -45,6 +46,8 @@ int runProgram(QApplication &app, const ProgramHooks &programHooks)
     sheet::SheetDocument document(data, printerSystem, messages);
     core::MainWindowSteps steps;
     sheet::addProgramSteps(steps, document);
+    sheet::addAutomaticBackupStep(steps, document,
+                                  [&settings] { return automaticBackupEnvironment(settings); });
     MainWindowSession session(settings, messages, std::move(steps), &document);
     session.followCloseRequests(&closeRequest);
     if (programHooks.windowShown)
