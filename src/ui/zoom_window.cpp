@@ -4,9 +4,11 @@
 #include "ui/accessible_names.h"
 #include "ui/form_parts.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -147,6 +149,11 @@ void showZoomWindow(QWidget *parent, sheet::SheetDocument &document, bool editin
 {
     {
         ZoomWindow zoom(document, editingTemplate, parent);
+        // The screen's whole free area even where no window manager
+        // maximises it.
+        const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+        if (screen)
+            zoom.setGeometry(screen->availableGeometry());
         zoom.setWindowState(zoom.windowState() | Qt::WindowMaximized);
         zoom.exec();
     }
