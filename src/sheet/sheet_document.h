@@ -193,6 +193,11 @@ public:
     // The printer list entry the operator picked.
     void selectPrinterEntry(int index);
 
+    // ---- After a print
+    // The current paper to the front of the recent papers, its button (0)
+    // chosen; nothing is laid out, the paper is the same.
+    void pushCurrentPaper();
+
     // ---- Drawing
     // The background layer's inputs for a view of the sheet.
     render::BackgroundSettings backgroundSettings() const;
@@ -205,6 +210,15 @@ public:
     // The sheet as the print job draws it, in printer dots from the
     // printable area's top-left corner, at the print origin.
     render::LeftOut drawPrinterPage(QPainter &painter) const;
+    // What a print job changes for its page alone: the settings the texts
+    // take their inks from (light ink), and where a part too large to draw
+    // is told (a page drawn away from the window's thread must not open
+    // message boxes itself).
+    struct PrinterPageOptions {
+        const core::AppSettings *settings = nullptr; // null: the shop's
+        core::Messages *messages = nullptr;          // null: the document's
+    };
+    render::LeftOut drawPrinterPage(QPainter &painter, const PrinterPageOptions &options) const;
 
 signals:
     void changed(yk::sheet::SheetDocument::Changes what);
