@@ -14,6 +14,7 @@
 #include "ui/number_pad.h"
 #include "ui/option_control.h"
 #include "ui/picture_panels.h"
+#include "ui/print_commands.h"
 #include "ui/preview_widget.h"
 #include "ui/sheet_choice_panel.h"
 
@@ -100,6 +101,8 @@ MainWindow::MainWindow(sheet::SheetDocument *document, core::SettingsStore *sett
     connect(document_, &sheet::SheetDocument::changed, this,
             [this](sheet::SheetDocument::Changes what) { documentChanged(int(what)); });
     showDesign();
+    if (settings_)
+        wirePrintCommands(*this, *document_, *settings_);
     setActivePanel(0);
     nameControlsForAccessibility(this);
 }
