@@ -67,20 +67,6 @@ SystemSettingsDialog::SystemSettingsDialog(SystemSettingsContext context, QWidge
     setObjectName(QStringLiteral("frmMent"));
     setWindowTitle(QStringLiteral("システム設定"));
 
-    auto *left = new QVBoxLayout;
-    left->addWidget(buildNames());
-    left->addWidget(buildPositions());
-    left->addWidget(buildClearAll());
-    left->addWidget(buildNoBackground());
-    left->addStretch(1);
-    auto *right = new QVBoxLayout;
-    right->addWidget(buildSizes());
-    right->addWidget(buildOtherSettings());
-    right->addStretch(1);
-    auto *columns = new QHBoxLayout;
-    columns->addLayout(left);
-    columns->addLayout(right);
-
     auto *ok = makeButton(this, QStringLiteral("cmdOk"), QStringLiteral("決定"),
                           QStringLiteral("設定を保存して閉じます"));
     auto *cancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("取消"),
@@ -93,9 +79,22 @@ SystemSettingsDialog::SystemSettingsDialog(SystemSettingsContext context, QWidge
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(columns);
-    layout->addLayout(buttons);
+    // Two columns of about the same height, so the dialog fits a screen of
+    // 800 × 600: the names block and the positions beside the sizes.
+    auto *left = new QVBoxLayout;
+    left->addWidget(buildNames());
+    left->addWidget(buildPositions());
+    left->addWidget(buildClearAll());
+    left->addWidget(buildNoBackground());
+    left->addStretch(1);
+    auto *right = new QVBoxLayout;
+    right->addWidget(buildSizes());
+    right->addWidget(buildOtherSettings());
+    right->addStretch(1);
+    right->addLayout(buttons);
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addLayout(right);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     guideMode_ = context_.settings.guideImageMode;
@@ -131,7 +130,7 @@ QWidget *SystemSettingsDialog::buildNames()
     placementRow->addWidget(top_);
     placementRow->addStretch(1);
     grid->addWidget(new QLabel(QStringLiteral("各項目の配置"), box), 0, 0);
-    grid->addLayout(placementRow, 0, 1);
+    grid->addLayout(placementRow, 0, 1, 1, 2);
 
     auto *modes = new QButtonGroup(box);
     auto *modeRow = new QHBoxLayout;
@@ -144,12 +143,12 @@ QWidget *SystemSettingsDialog::buildNames()
     }
     modeRow->addStretch(1);
     grid->addWidget(new QLabel(QStringLiteral("中心の項目"), box), 1, 0);
-    grid->addLayout(modeRow, 1, 1);
+    grid->addLayout(modeRow, 1, 1, 1, 2);
 
     nameAlign_ = makeCheck(box, QStringLiteral("chkNameSep"), QStringLiteral("名を揃える(空白区切)"));
     grid->addWidget(nameAlign_, 2, 0, 1, 2);
     grid->addWidget(guide(box, 0, QStringLiteral("姓を入力した後、スペースで_名前の位置を頭揃えする機能です")),
-                    3, 0, 1, 2);
+                    2, 2, 2, 1);
 
     givenGap_ = number(box, QStringLiteral("lblNdf"), QStringLiteral("UpDown2"), 0, 500,
                        QStringLiteral("姓と名の間隔"));
@@ -159,8 +158,8 @@ QWidget *SystemSettingsDialog::buildNames()
     gapRow->addWidget(givenGap_);
     gapRow->addWidget(unit(box, QStringLiteral("%")));
     gapRow->addStretch(1);
-    grid->addWidget(makeCaption(box, QStringLiteral("姓と名の間隔"), givenGap_->label()), 4, 0);
-    grid->addLayout(gapRow, 4, 1);
+    grid->addWidget(makeCaption(box, QStringLiteral("姓と名の間隔"), givenGap_->label()), 3, 0);
+    grid->addLayout(gapRow, 3, 1);
 
     itemSpacing_ = number(box, QStringLiteral("lblBdf"), QStringLiteral("UpDown1"), 0, 500,
                           QStringLiteral("各項目の行間隔"));
@@ -168,11 +167,11 @@ QWidget *SystemSettingsDialog::buildNames()
     spacingRow->addWidget(itemSpacing_);
     spacingRow->addWidget(unit(box, QStringLiteral("mm")));
     spacingRow->addStretch(1);
-    grid->addWidget(makeCaption(box, QStringLiteral("各項目の行間隔"), itemSpacing_->label()), 5,
+    grid->addWidget(makeCaption(box, QStringLiteral("各項目の行間隔"), itemSpacing_->label()), 4,
                     0);
-    grid->addLayout(spacingRow, 5, 1);
-    grid->addWidget(guide(box, 3, QStringLiteral("各項目の行間隔を設定します_(基準値=0mm)")), 6,
-                    0, 1, 2);
+    grid->addLayout(spacingRow, 4, 1);
+    grid->addWidget(guide(box, 3, QStringLiteral("各項目の行間隔を設定します_(基準値=0mm)")), 4,
+                    2);
     grid->setColumnStretch(1, 1);
     return box;
 }
@@ -204,10 +203,10 @@ QWidget *SystemSettingsDialog::buildPositions()
         line->addStretch(1);
         grid->addWidget(makeCaption(box, r.caption, r.field->label()), row, 0);
         grid->addLayout(line, row, 1);
-        grid->addWidget(guide(box, r.guideIndex, r.guideText), row + 1, 0, 1, 2);
-        row += 2;
+        grid->addWidget(guide(box, r.guideIndex, r.guideText), row, 2);
+        ++row;
     }
-    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(2, 1);
     return box;
 }
 
@@ -239,10 +238,10 @@ QWidget *SystemSettingsDialog::buildSizes()
     };
     int row = 0;
     for (const auto &r : autoRows) {
-        grid->addWidget(new QLabel(r.caption, box), row, 0);
-        grid->addWidget(makeCaption(box, r.charsCaption, r.chars->label()), row, 1);
-        grid->addWidget(r.chars, row, 2);
-        grid->addWidget(r.detail, row, 3);
+        grid->addWidget(makeCaption(box, r.caption + u'\n' + r.charsCaption, r.chars->label()),
+                        row, 0);
+        grid->addWidget(r.chars, row, 1);
+        grid->addWidget(r.detail, row, 2);
         ++row;
     }
 
@@ -259,15 +258,12 @@ QWidget *SystemSettingsDialog::buildSizes()
     free_ = number(box, QStringLiteral("lblFreeSz"), QStringLiteral("UpDownFreeSz"), 0, 100,
                    QStringLiteral("フリー入力の大きさ"));
     for (NumberField *n : {address_, company_, title_, furigana_, soe_, free_}) {
-        grid->addWidget(makeCaption(box, n->toolTip(), n->label()), row, 0, 1, 2);
-        auto *line = new QHBoxLayout;
-        line->addWidget(n);
-        line->addWidget(unit(box, QStringLiteral("%")));
-        line->addStretch(1);
-        grid->addLayout(line, row, 2, 1, 2);
+        grid->addWidget(makeCaption(box, n->toolTip(), n->label()), row, 0);
+        grid->addWidget(n, row, 1);
+        grid->addWidget(unit(box, QStringLiteral("%")), row, 2);
         ++row;
     }
-    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(0, 1);
     return box;
 }
 
@@ -352,7 +348,7 @@ QWidget *SystemSettingsDialog::buildOtherSettings()
         button->setEnabled(bool(b.action));
         if (b.action)
             connect(button, &QPushButton::clicked, this, b.action);
-        grid->addWidget(button, at / 4, at % 4);
+        grid->addWidget(button, at / 3, at % 3);
         ++at;
     }
     return box;
