@@ -24,7 +24,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -169,64 +168,91 @@ protected:
     QString pdfDir;
 };
 
-// One job with the copies asked for, whose PDF has the inscription where
-// the layout puts it on the paper.
+// One job with the copies asked for, whose page has the sheet's texts where
+// the layout puts them on the paper. (The queue's own conversion, through
+// PostScript, keeps the glyphs but not the characters, so the page is
+// looked at, not read.)
 TEST_F(QueuePrintTest, OneJobWithItsCopiesAndTheSheetAtThePapersPlace)
 {
     ASSERT_EQ(shop.doc->printers().printer()->name(), queue);
+    shop.doc->editDesign().musubiFile.clear(); // the texts alone on the page
+    shop.doc->layOutAll();
     const QDir arrivals(pdfDir);
     const QStringList before = arrivals.entryList({QStringLiteral("*.pdf")}, QDir::Files);
     qobject_cast<ui::NumberField *>(find<QWidget>("UpDown6")->parentWidget())->stepBy(1);
 
-    // Where the inscription's column stands on the sheet, in points.
+    // Where the inscription and the names stand on the paper, in points.
     const sheet::PrinterPage &page = shop.doc->page();
-    const QSize sheet(page.geometry.pageWidthDots, page.geometry.pageHeightDots);
-    const render::ElementRect omote =
-        shop.doc->elementRectsFor(sheet, false).rect(render::SheetElement::Omote);
-    const double dpi = page.geometry.dotsPerInchX;
-    const double centreX =
-        (omote.left + omote.width / 2.0 + page.origin.xDots + page.metrics.physicalOffsetX) * 72
-        / dpi;
-    const double topY = (omote.top + page.origin.yDots + page.metrics.physicalOffsetY) * 72 / dpi;
-    const QSizeF paper(page.metrics.physicalWidth * 72.0 / dpi,
-                       page.metrics.physicalHeight * 72.0 / page.geometry.dotsPerInchY);
+    const render::ElementRects rects = shop.doc->elementRectsFor(
+        QSize(page.geometry.pageWidthDots, page.geometry.pageHeightDots), false);
+    const auto box = [](const render::ElementRect &r) {
+        return QRectF(r.left, r.top, r.width, r.height);
+    };
+    const QRectF texts = box(rects.rect(render::SheetElement::Omote))
+                             .united(box(rects.rect(render::SheetElement::Names)));
+    const double dpiX = page.geometry.dotsPerInchX;
+    const double dpiY = page.geometry.dotsPerInchY;
+    const QRectF expected(
+        (texts.left() + page.origin.xDots + page.metrics.physicalOffsetX) * 72 / dpiX,
+        (texts.top() + page.origin.yDots + page.metrics.physicalOffsetY) * 72 / dpiY,
+        texts.width() * 72 / dpiX, texts.height() * 72 / dpiY);
+    const QSizeF paper(page.metrics.physicalWidth * 72 / dpiX,
+                       page.metrics.physicalHeight * 72 / dpiY);
 
     press("cmdPrint");
     EXPECT_TRUE(shop.messages.shown.empty());
 
     QString arrived;
-    QByteArray bytes;
     const QDeadlineTimer deadline(60 * 1000);
-    while (bytes.isEmpty() && !deadline.hasExpired()) {
-        for (const QString &f : arrivals.entryList({QStringLiteral("*.pdf")}, QDir::Files)) {
-            const QByteArray b = test::readWholeFile(arrivals.filePath(f));
-            if (!before.contains(f) && b.trimmed().endsWith("%%EOF")
-                && std::abs(test::pdfPageSizes(b).value(0).width() - paper.width()) < 1.5) {
-                arrived = arrivals.filePath(f);
-                bytes = b;
-            }
-        }
+    while (arrived.isEmpty() && !deadline.hasExpired()) {
         QThread::msleep(200);
+        for (const QString &f : arrivals.entryList({QStringLiteral("*.pdf")}, QDir::Files))
+            if (!before.contains(f)
+                && test::readWholeFile(arrivals.filePath(f)).trimmed().endsWith("%%EOF"))
+                arrived = arrivals.filePath(f);
     }
-    ASSERT_FALSE(bytes.isEmpty()) << "no PDF arrived in " << pdfDir.toStdString();
-    const QList<QSizeF> pages = test::pdfPageSizes(bytes);
+    ASSERT_FALSE(arrived.isEmpty()) << "no PDF arrived in " << pdfDir.toStdString();
+    const QList<QSizeF> pages = test::pdfPageSizes(test::readWholeFile(arrived));
     ASSERT_EQ(pages.size(), 2); // one page per copy
-    EXPECT_NEAR(pages[0].height(), paper.height(), 1.5);
+    // The queue may turn a landscape sheet to feed it upright, and its
+    // conversion rounds the page to whole points.
+    const bool turned = std::abs(pages[0].width() - paper.width()) > 3;
+    EXPECT_NEAR(turned ? pages[0].height() : pages[0].width(), paper.width(), 3);
+    EXPECT_NEAR(turned ? pages[0].width() : pages[0].height(), paper.height(), 3);
 
-    // The first glyph of the inscription, as poppler reads it back.
-    QProcess p;
-    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
-            {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-             QStringLiteral("-bbox"), arrived, QStringLiteral("-")});
-    p.waitForFinished();
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    static const QRegularExpression word(QStringLiteral(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">御)re"));
-    const QRegularExpressionMatch m = word.match(html);
-    ASSERT_TRUE(m.hasMatch()) << html.toStdString();
-    const double mm = 72 / 25.4;
-    EXPECT_NEAR((m.captured(1).toDouble() + m.captured(3).toDouble()) / 2, centreX, 2 * mm);
-    EXPECT_NEAR(m.captured(2).toDouble(), topY, 3 * mm);
+    // The ink of the first page at 72 dpi: a pixel is a point.
+    QTemporaryDir dir;
+    QProcess::execute(QStandardPaths::findExecutable(QStringLiteral("pdftoppm")),
+                      {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-gray"),
+                       QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                       QStringLiteral("1"), QStringLiteral("-singlefile"), arrived,
+                       dir.filePath(QStringLiteral("page"))});
+    const QImage image(dir.filePath(QStringLiteral("page.pgm")));
+    ASSERT_FALSE(image.isNull());
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                ink |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(ink.isNull());
+    // The sheet as laid out, turned as the queue turned the page (either way).
+    QList<QRectF> places{expected};
+    if (turned) {
+        places = {QRectF(expected.top(), paper.width() - expected.right(), expected.height(),
+                         expected.width()),
+                  QRectF(paper.height() - expected.bottom(), expected.left(), expected.height(),
+                         expected.width())};
+    }
+    const double tolerance = 4 * 72 / 25.4; // the ink lies inside the cells of the layout
+    bool placed = false;
+    for (const QRectF &e : places)
+        placed |= std::abs(ink.left() - e.left()) < tolerance
+                  && std::abs(ink.right() + 1 - e.right()) < tolerance
+                  && std::abs(ink.top() - e.top()) < tolerance
+                  && std::abs(ink.bottom() + 1 - e.bottom()) < tolerance;
+    EXPECT_TRUE(placed) << "ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x"
+                        << ink.height() << " expected " << expected.x() << "," << expected.y()
+                        << " " << expected.width() << "x" << expected.height();
 }
 
 } // namespace
