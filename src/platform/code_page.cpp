@@ -180,4 +180,23 @@ bool isSjisEncodable(const QString &text)
     return true;
 }
 
+char32_t userDefinedChar(unsigned code)
+{
+    const unsigned lead = code >> 8;
+    const unsigned trail = code & 0xFF;
+    if (lead < 0xF0 || lead > 0xF9 || trail < 0x40 || trail == 0x7F || trail > 0xFC)
+        return 0;
+    const unsigned index = (lead - 0xF0) * 188 + (trail - 0x40) - (trail > 0x7F ? 1 : 0);
+    return 0xE000 + index;
+}
+
+unsigned userDefinedCode(char32_t ch)
+{
+    if (ch < 0xE000 || ch >= 0xE000 + kUserDefinedCodes)
+        return 0;
+    const unsigned index = ch - 0xE000;
+    const unsigned trail = 0x40 + index % 188;
+    return ((0xF0 + index / 188) << 8) | (trail >= 0x7F ? trail + 1 : trail);
+}
+
 } // namespace yk::platform

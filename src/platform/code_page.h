@@ -35,4 +35,16 @@ int sjisLength(const QString &text);
 // True when every character of the text exists in CP932.
 bool isSjisEncodable(const QString &text);
 
+// The user-defined area (外字) of CP932: lead bytes F0 to F9, trail bytes 40
+// to 7E and 80 to FC, 1880 codes that map in code order onto the Private Use
+// Area from U+E000 (F040 is U+E000, F07E U+E03E, F080 U+E03F, F9FC U+E757),
+// as Windows maps them. What each code looks like is the shop's
+// external-character font's business.
+constexpr int kUserDefinedCodes = 1880;
+// The character of a code of the area; 0 for a code outside it or one that
+// is no character (trail byte 7F or above FC).
+char32_t userDefinedChar(unsigned code);
+// The code of a character of the area; 0 for any other character.
+unsigned userDefinedCode(char32_t ch);
+
 } // namespace yk::platform

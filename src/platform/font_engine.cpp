@@ -2,6 +2,7 @@
 
 #include "core/app_paths.h"
 #include "platform/code_page.h"
+#include "platform/external_characters.h"
 
 #include <QFile>
 
@@ -133,6 +134,7 @@ FontEngine::FontEngine(std::shared_ptr<Configuration> configuration)
 FontEngine::~FontEngine()
 {
     chains_.clear();
+    externalFaces_.clear();
     faces_.clear();
     nullFace_.reset();
     if (library_)
@@ -215,6 +217,12 @@ std::pair<FontFace *, uint32_t> FontEngine::pick(Chain &chain, char32_t ch)
     if (it != chain.picks.constEnd())
         return *it;
     std::pair<FontFace *, uint32_t> result{chain.primary, chain.primary->glyphFor(ch)};
+    // A Private Use character the face lacks is the shop's external
+    // character (an external-character face has its own glyphs there); the
+    // other faces of the chain come only after it.
+    if (result.second == 0 && external_ && isPrivateUse(ch))
+        if (const uint32_t glyph = external_->glyphFor(ch))
+            result = {external_, glyph};
     if (result.second == 0) {
         for (Candidate &c : chain.fallbacks) {
             if (c.charset && !FcCharSetHasChar(c.charset, ch))
@@ -235,8 +243,33 @@ std::pair<FontFace *, uint32_t> FontEngine::pick(Chain &chain, char32_t ch)
     return result;
 }
 
+void FontEngine::followExternalCharacters()
+{
+    const uint64_t generation = externalCharacterGeneration();
+    if (generation == externalGeneration_)
+        return;
+    externalGeneration_ = generation;
+    const QString file = externalCharacterFont().file;
+    external_ = nullptr;
+    if (!file.isEmpty()) {
+        // Opened afresh, not from the shared faces: a registration writes a
+        // new font over the same file name.
+        auto face = std::make_unique<FontFace>(library_, file, 0);
+        if (face->isValid()) {
+            external_ = face.get();
+            externalFaces_.push_back(std::move(face));
+        }
+    }
+    for (const std::unique_ptr<Chain> &chain : chains_) {
+        chain->picks.clear();
+        for (auto &runs : chain->runs)
+            runs.clear();
+    }
+}
+
 const TextRun &FontEngine::run(Typeface typeface, const QString &text, bool vertical)
 {
+    followExternalCharacters();
     Chain &chain = *chains_.at(typeface);
     auto &cache = chain.runs[vertical ? 1 : 0];
     auto cached = cache.constFind(text);

@@ -105,6 +105,10 @@ private:
     static std::shared_ptr<Configuration> programConfiguration();
 
     FontFace *openFace(const QString &file, int index);
+    // Takes up the program's external-character font when it changed since
+    // the last run (external_characters.h); the picks and runs made with the
+    // old one are dropped.
+    void followExternalCharacters();
     // The face of the chain that carries the character, and its glyph.
     std::pair<FontFace *, uint32_t> pick(Chain &chain, char32_t ch);
     void shape(TextRun &run, bool vertical) const;
@@ -115,6 +119,11 @@ private:
     std::unique_ptr<FontFace> nullFace_;
     std::vector<std::unique_ptr<Chain>> chains_;
     QHash<QString, Typeface> chainByName_;
+    uint64_t externalGeneration_ = 0;
+    FontFace *external_ = nullptr;
+    // Every external-character face this engine opened: one replaced by a
+    // new registration may still be referenced by a run being drawn.
+    std::vector<std::unique_ptr<FontFace>> externalFaces_;
 };
 
 } // namespace yk::platform

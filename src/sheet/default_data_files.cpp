@@ -7,6 +7,7 @@
 #include "settings/default_settings_file.h"
 #include "design/default_design_file.h"
 #include "platform/text_file.h"
+#include "sheet/external_characters.h"
 
 #include <QFileInfo>
 
@@ -65,6 +66,7 @@ void restoreMissingDataFiles(const core::AppPaths &paths)
             continue;
         platform::writeFileAtomically(path, f.content());
     }
+    restoreFactoryExternalFont(paths);
 }
 
 } // namespace yk::sheet

@@ -19,6 +19,7 @@ void addProgramSteps(core::MainWindowSteps &steps, SheetDocument &doc)
         if (readSettingsAndPapers(data, doc.messages(), DamagedSettings::GoOn)
             == Outcome::EndProgram)
             return Outcome::EndProgram;
+        readCatalogues(data, doc.messages());
         // The design the window starts with takes the settings' defaults.
         doc.setDesign(freshDesign(data.settings));
         purgeOldHistoryPhotos(data, doc.messages(), QDate::currentDate());
@@ -57,6 +58,16 @@ void addProgramSteps(core::MainWindowSteps &steps, SheetDocument &doc)
         if (!design::saveLastDesign(data.paths.file(QStringLiteral("NOSHI.DEF")), doc.design(),
                                     &error))
             tellWriteFailed(doc.messages(), QStringLiteral("NOSHI.DEF"), error);
+    });
+}
+
+void addAutomaticBackupStep(core::MainWindowSteps &steps, SheetDocument &doc,
+                            std::function<backup::AutomaticBackupEnvironment()> environment)
+{
+    steps.finishLoading.push_back([&doc, environment = std::move(environment)] {
+        const ShopData &data = doc.data();
+        backup::runAutomaticBackups(data.paths, data.settings, doc.messages(), environment());
+        return Outcome::Continue;
     });
 }
 

@@ -5,6 +5,7 @@
 #include "core/settings_keys.h"
 #include "platform/text_file.h"
 #include "sheet/default_data_files.h"
+#include "sheet/external_characters.h"
 
 #include <QDir>
 
@@ -47,16 +48,22 @@ core::Outcome readSettingsAndPapers(ShopData &data, core::Messages &messages,
             == core::SettingsLoad::Damaged
         && damaged == DamagedSettings::Stop)
         return core::Outcome::EndProgram;
+    startExternalCharacters(data.paths, messages);
     return data.papers.load(data.paths.file(catalog::PaperCatalogue::kFileName), messages);
 }
 
 namespace {
 
-// The first four inscriptions of the list stand in for a missing omote.his.
-// The list itself is read by the inscription dialog's catalogue; until then
-// the built-in list's first entries serve.
-QStringList firstInscriptions()
+// The first four inscriptions of the list stand in for a missing omote.his;
+// where the list is not read (yuikaza-render), the built-in list's.
+QStringList firstInscriptions(const ShopData &data)
 {
+    if (data.inscriptions.loaded()) {
+        QStringList first;
+        for (int k = 0; k < catalog::RecentInscriptions::kCount; ++k)
+            first << data.inscriptions.list(catalog::InscriptionKind::Inscription).at(k);
+        return first;
+    }
     platform::TextFileReader in(catalog::defaultOmoteSdt());
     QStringList first;
     while (first.size() < catalog::RecentInscriptions::kCount) {
@@ -70,11 +77,17 @@ QStringList firstInscriptions()
 
 } // namespace
 
+void readCatalogues(ShopData &data, core::Messages &messages)
+{
+    data.phrases.load(data.paths.file(catalog::PhraseList::kFileName), messages);
+    data.inscriptions.load(data.paths.dataFolder());
+}
+
 void readRecentLists(ShopData &data)
 {
     data.recentPapers.load(data.paths.file(catalog::RecentPapers::kFileName), data.papers);
     data.recentInscriptions.load(data.paths.file(catalog::RecentInscriptions::kFileName),
-                                 firstInscriptions());
+                                 firstInscriptions(data));
 }
 
 design::SheetDesign freshDesign(const core::AppSettings &settings)

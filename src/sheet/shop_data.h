@@ -4,7 +4,9 @@
 // start-up and writes the recent lists back at exit; yuikaza-render reads it
 // once and writes nothing.
 
+#include "catalog/inscription_lists.h"
 #include "catalog/paper_catalogue.h"
+#include "catalog/phrase_list.h"
 #include "catalog/recent_inscriptions.h"
 #include "catalog/recent_papers.h"
 #include "core/app_paths.h"
@@ -24,6 +26,8 @@ struct ShopData {
     catalog::PaperCatalogue papers;
     catalog::RecentPapers recentPapers;
     catalog::RecentInscriptions recentInscriptions;
+    catalog::InscriptionLists inscriptions; // OMOTE.SDT and BUNS.SDT
+    catalog::PhraseList phrases;             // CSTR.DIC
     // The shop's photo brightness offset (CUSTOM/PtBright of the per-user
     // store), added to every photo's own brightness.
     int photoBrightnessOffset = 5;
@@ -45,10 +49,15 @@ bool prepareDataFolder(const core::AppPaths &paths, core::Messages &messages);
 // settings other than the shop's own without noticing.
 enum class DamagedSettings { GoOn, Stop };
 
-// NOSHI.INI, then PAPER.SDT (a damaged header ends the reading). EndProgram
-// when the data cannot be used; the operator has been told.
+// NOSHI.INI, then PAPER.SDT (a damaged header ends the reading), and the
+// shop's external-character font taken up. EndProgram when the data cannot
+// be used; the operator has been told.
 core::Outcome readSettingsAndPapers(ShopData &data, core::Messages &messages,
                                     DamagedSettings damaged);
+
+// CSTR.DIC, OMOTE.SDT and BUNS.SDT: the catalogues only the window's
+// dialogs use.
+void readCatalogues(ShopData &data, core::Messages &messages);
 
 // paper.his and omote.his, after the catalogues.
 void readRecentLists(ShopData &data);

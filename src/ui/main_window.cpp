@@ -8,11 +8,14 @@
 #include "sheet/sheet_document.h"
 #include "ui/about_dialog.h"
 #include "ui/accessible_names.h"
+#include "ui/catalog_commands.h"
 #include "ui/form_parts.h"
 #include "ui/names_panel.h"
 #include "ui/number_field.h"
+#include "ui/number_binding.h"
 #include "ui/number_pad.h"
 #include "ui/option_control.h"
+#include "ui/pattern_commands.h"
 #include "ui/picture_panels.h"
 #include "ui/print_commands.h"
 #include "ui/preview_widget.h"
@@ -101,6 +104,8 @@ MainWindow::MainWindow(sheet::SheetDocument *document, core::SettingsStore *sett
     connect(document_, &sheet::SheetDocument::changed, this,
             [this](sheet::SheetDocument::Changes what) { documentChanged(int(what)); });
     showDesign();
+    wirePatternCommands(*this, *document_, settings_);
+    wireCatalogCommands(*this, *document_, settings_);
     if (settings_)
         wirePrintCommands(*this, *document_, *settings_);
     setActivePanel(0);
@@ -215,15 +220,8 @@ QWidget *MainWindow::buildCommands(QWidget *parent)
     copies_ = makeNumber(box, QStringLiteral("lblCnt"), QStringLiteral("UpDown6"),
                          design::kCopiesMin, design::kCopiesMax,
                          QStringLiteral("同一内容で印刷する枚数"));
-    connect(copies_, &NumberField::stepped, this, [this](int v) { document_->setCopies(v); });
     // A typed count is held to 1..99.
-    connect(copies_, &NumberField::labelClicked, this, [this] {
-        if (!settings_)
-            return;
-        const int v = askNumber(this, copies_->value(), *settings_);
-        if (v != copies_->value())
-            document_->setCopies(v);
-    });
+    bindNumber(copies_, settings_, [this](int v) { document_->setCopies(v); });
     copiesRow->addWidget(makeCaption(box, QStringLiteral("印刷")));
     copiesRow->addWidget(makeCaption(box, QStringLiteral("枚数"), copies_->label()));
     copiesRow->addWidget(copies_);

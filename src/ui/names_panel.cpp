@@ -2,7 +2,7 @@
 
 #include "ui/form_parts.h"
 #include "ui/number_field.h"
-#include "ui/number_pad.h"
+#include "ui/number_binding.h"
 #include "ui/option_control.h"
 #include "ui/option_group.h"
 
@@ -91,24 +91,11 @@ bool NamesPanel::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-std::optional<int> NamesPanel::askFor(NumberField *field)
-{
-    if (!settings_)
-        return std::nullopt;
-    const int v = askNumber(window(), field->value(), *settings_);
-    if (v == field->value())
-        return std::nullopt;
-    return v;
-}
-
 void NamesPanel::bindNamesSize(NumberField *field, NamesText which)
 {
-    connect(field, &NumberField::stepped, this,
-            [this, which](int v) { document_.setNamesSize(which, v); });
-    connect(field, &NumberField::labelClicked, this, [this, field, which] {
-        if (const std::optional<int> v = askFor(field))
-            document_.enterNamesSize(which, *v);
-    });
+    bindNumber(
+        field, settings_, [this, which](int v) { document_.setNamesSize(which, v); },
+        [this, which](int v) { document_.enterNamesSize(which, v); });
 }
 
 QWidget *NamesPanel::buildItems()
@@ -201,13 +188,8 @@ QWidget *NamesPanel::buildOptions()
     itemSpacing_ = makeNumber(box, QStringLiteral("lblBBdif"), QStringLiteral("UpDownBBdif"),
                               design::kItemSpacingMin, design::kItemSpacingMax,
                               QStringLiteral("項目の行間隔を調整します"));
-    connect(itemSpacing_, &NumberField::stepped, this,
-            [this](int v) { document_.setItemSpacing(v); });
     // A number beyond the range from the keypad is held to it.
-    connect(itemSpacing_, &NumberField::labelClicked, this, [this] {
-        if (const std::optional<int> v = askFor(itemSpacing_))
-            document_.setItemSpacing(*v);
-    });
+    bindNumber(itemSpacing_, settings_, [this](int v) { document_.setItemSpacing(v); });
     grid->addWidget(makeCaption(box, QStringLiteral("間隔")), 1, 2);
     grid->addWidget(itemSpacing_, 1, 3, Qt::AlignLeft);
     grid->setColumnStretch(4, 1);
@@ -240,12 +222,7 @@ QWidget *NamesPanel::buildNamesTab()
     nameSpacing_ = makeNumber(page, QStringLiteral("lblNP"), QStringLiteral("UpDownNP"),
                               design::kNameSpacingMin, design::kNameSpacingMax,
                               QStringLiteral("名前の行間隔を調整します"));
-    connect(nameSpacing_, &NumberField::stepped, this,
-            [this](int v) { document_.setNameSpacing(v); });
-    connect(nameSpacing_, &NumberField::labelClicked, this, [this] {
-        if (const std::optional<int> v = askFor(nameSpacing_))
-            document_.setNameSpacing(*v);
-    });
+    bindNumber(nameSpacing_, settings_, [this](int v) { document_.setNameSpacing(v); });
     // Unchecking "行間" puts the spacing back to 0.
     connect(spacingOn_, &QCheckBox::clicked, this, [this](bool on) {
         if (!on)
@@ -308,12 +285,7 @@ QWidget *NamesPanel::buildFreeTab()
                        design::kSizeMin, design::kSizeMax,
                        QStringLiteral("フリー文字%1の大きさ").arg(i + 1));
         freeSize_[size_t(i)] = size;
-        connect(size, &NumberField::stepped, this,
-                [this, i](int v) { document_.setFreeSize(i, v); });
-        connect(size, &NumberField::labelClicked, this, [this, i, size] {
-            if (const std::optional<int> v = askFor(size))
-                document_.setFreeSize(i, *v);
-        });
+        bindNumber(size, settings_, [this, i](int v) { document_.setFreeSize(i, v); });
         auto *dirs = new QButtonGroup(page);
         auto *dirRow = new QHBoxLayout;
         const QString name = QStringLiteral("optFree%1_").arg(i);
@@ -352,11 +324,7 @@ QWidget *NamesPanel::buildFree2Tab()
     auto *row = new QHBoxLayout;
     free2Size_ = makeNumber(page, QStringLiteral("lblSzFree2"), QStringLiteral("UpDownSzFree2"),
                             design::kSizeMin, design::kSizeMax, QStringLiteral("フリー文字の大きさ"));
-    connect(free2Size_, &NumberField::stepped, this, [this](int v) { document_.setFree2Size(v); });
-    connect(free2Size_, &NumberField::labelClicked, this, [this] {
-        if (const std::optional<int> v = askFor(free2Size_))
-            document_.setFree2Size(*v);
-    });
+    bindNumber(free2Size_, settings_, [this](int v) { document_.setFree2Size(v); });
     row->addWidget(makeCaption(page, QStringLiteral("大きさ")));
     row->addWidget(free2Size_);
     auto *dirs = new QButtonGroup(page);

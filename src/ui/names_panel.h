@@ -56,9 +56,6 @@ private:
     QWidget *buildFree2Tab();
     void tabChosen(int index);
     void enableFurigana();
-    // The keypad for a number label; the typed number, or nullopt when the
-    // operator cancelled or kept the number.
-    std::optional<int> askFor(NumberField *field);
     QLineEdit *textBox(const QString &name, const QString &tooltip);
     void bindNamesSize(NumberField *field, sheet::NamesText which);
 

@@ -11,6 +11,7 @@
 #include "sheet/print_history_steps.h"
 #include "sheet/program_steps.h"
 #include "sheet/sheet_document.h"
+#include "ui/backup_progress.h"
 #include "ui/close_request.h"
 #include "ui/main_window.h"
 #include "ui/main_window_session.h"
@@ -46,6 +47,8 @@ int runProgram(QApplication &app, const ProgramHooks &programHooks)
     sheet::SheetDocument document(data, printerSystem, messages);
     core::MainWindowSteps steps;
     sheet::addProgramSteps(steps, document);
+    sheet::addAutomaticBackupStep(steps, document,
+                                  [&settings] { return automaticBackupEnvironment(settings); });
     MainWindowSession session(settings, messages, std::move(steps), &document);
     session.followCloseRequests(&closeRequest);
     if (programHooks.windowShown)

@@ -2,7 +2,7 @@
 
 #include "ui/form_parts.h"
 #include "ui/number_field.h"
-#include "ui/number_pad.h"
+#include "ui/number_binding.h"
 #include "ui/option_control.h"
 #include "ui/option_group.h"
 
@@ -145,16 +145,8 @@ SheetChoicePanel::SheetChoicePanel(sheet::SheetDocument &document, core::Setting
     });
     omoteSize_ = makeNumber(omote, QStringLiteral("lblOms"), QStringLiteral("UpDownOms"),
                             design::kSizeMin, design::kSizeMax, QStringLiteral("表書の大きさ"));
-    connect(omoteSize_, &NumberField::stepped, this,
-            [this](int v) { document_.setOmoteSize(v); });
     // A typed number outside 1..300 becomes the size rule's stand-in 151.
-    connect(omoteSize_, &NumberField::labelClicked, this, [this] {
-        if (!settings_)
-            return;
-        const int v = askNumber(window(), omoteSize_->value(), *settings_);
-        if (v != omoteSize_->value())
-            document_.setOmoteSize(v);
-    });
+    bindNumber(omoteSize_, settings_, [this](int v) { document_.setOmoteSize(v); });
     sizeRow->addWidget(automatic);
     sizeRow->addWidget(manual);
     sizeRow->addWidget(omoteSize_);

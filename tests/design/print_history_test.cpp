@@ -1,8 +1,8 @@
 // The print history NOSHI.HIS: appending with its image numbers and bounds,
-// the repair of a damaged end, the photo purge, the photo folder's clean-up,
-// and an append killed at any moment.
+// the repair of a damaged end, the photo purge, the photographs' names, and
+// an append killed at any moment.
 
-#include "design/photo_folder.h"
+#include "design/photo_file_name.h"
 #include "design/print_history.h"
 #include "pictures/thumbnail_file.h"
 #include "support/file_bytes.h"
@@ -191,29 +191,6 @@ TEST_F(PrintHistoryTest, PurgeRemovesOnlyOldPhotoEntries)
     EXPECT_EQ(entries[0].header, QByteArray::number(cutOff + 1) + ",1");
     EXPECT_EQ(entries[1].header, QByteArray::number(cutOff - 400) + ",3");
     EXPECT_EQ(history().purgeOldPhotos(QDate(2024, 5, 31), 2), 0);
-}
-
-TEST_F(PrintHistoryTest, CleaningKeepsEveryPhotoSomethingNames)
-{
-    QDir(dir_.path()).mkdir(QStringLiteral("NPICT"));
-    const QString npict = file(QStringLiteral("NPICT"));
-    for (const char *name : {"CURRENT.jpg", "HISTORY.jpg", "PATTERN.jpg", "LAST.jpg",
-                             "NOBODY.jpg", "notes.txt"})
-        ASSERT_TRUE(writeWholeFile(QDir(npict).filePath(QString::fromLatin1(name)), "x"));
-    writeHistory(test::historyEntry(45292, 1,
-                                    test::recordBytes(test::historyDesign("HISTORY.jpg"))));
-    // A pattern entry: its slot line and its name, then the record.
-    ASSERT_TRUE(writeWholeFile(
-        file(QStringLiteral("PATTERN.DAT")),
-        "5,3\r\n山田様\r\n" + test::recordBytes(test::historyDesign("PATTERN.jpg"))));
-    ASSERT_TRUE(writeWholeFile(file(QStringLiteral("NOSHI.DEF")),
-                               test::recordBytes(test::historyDesign("LAST.jpg"))));
-
-    EXPECT_EQ(cleanPhotoFolder(dir_.path(), QStringLiteral("CURRENT.jpg")), 1);
-    QStringList left = QDir(npict).entryList(QDir::Files);
-    left.sort();
-    EXPECT_EQ(left,
-              (QStringList{"CURRENT.jpg", "HISTORY.jpg", "LAST.jpg", "PATTERN.jpg", "notes.txt"}));
 }
 
 TEST_F(PrintHistoryTest, PhotoNamesCountEighthsOfASecond)

@@ -226,6 +226,14 @@ fcitx_answers() { [ -n "$(fcitx5-remote 2>/dev/null)" ]; }
 wait_for 10 "fcitx5 did not come up on the session bus" fcitx_answers
 
 # --- the program -----------------------------------------------------------
+# The program last ended a moment ago (SYSSPX/LFR, a day number counted from
+# 1899-12-30), so the start offers no daily or monthly backup whose question
+# would cover the window.
+mkdir -p "$XDG_CONFIG_HOME/Yuzorine"
+printf '[SYSSPX]\nLFR=%s\n' "$(awk -v s="$(date +%s)" -v o="$(date +%z)" 'BEGIN {
+  sign = substr(o, 1, 1) == "-" ? -1 : 1
+  off = sign * (substr(o, 2, 2) * 3600 + substr(o, 4, 2) * 60)
+  printf "%.6f", (s + off) / 86400 + 25569 }')" >"$XDG_CONFIG_HOME/Yuzorine/Yuzorine.ini"
 probe="$tmp/probe.log"
 : >"$probe"
 QT_QPA_PLATFORM=xcb QT_IM_MODULE=fcitx \

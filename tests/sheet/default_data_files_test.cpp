@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -146,7 +147,9 @@ TEST(DefaultDataFiles, MissingFilesAreWrittenAndExistingOnesKept)
     for (const QString &name : sheet::defaultDataFileNames())
         EXPECT_EQ(yk::test::readWholeFile(paths.file(name)), sheet::defaultFileContent(name))
             << name.toStdString();
-    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files).size(), 10); // no temporary left behind
+    // The ten, the factory external-character font, and no temporary left behind.
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files).size(), 11);
+    EXPECT_TRUE(QFileInfo::exists(paths.file(QStringLiteral("EUDC.TTE"))));
 
     // An edited file and an empty one stay; a deleted one comes back.
     QFile edited(paths.file(QStringLiteral("PAPER.SDT")));

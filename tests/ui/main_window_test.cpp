@@ -225,9 +225,10 @@ TEST_F(MainWindowTest, ThePreviewRepaintsWhatTheDocumentComposed)
 // status line says it will not be saved.
 TEST_F(MainWindowTest, ACharacterOutsideTheCodePageIsKeptAndTold)
 {
-    type("txtName_0", QStringLiteral("𠮷田"));
-    EXPECT_EQ(design().names[0], QStringLiteral("𠮷田"));
-    EXPECT_TRUE(window->statusBar()->currentMessage().contains(QStringLiteral("𠮷")));
+    // (頰 is not among the shop's external characters, which are kept.)
+    type("txtName_0", QStringLiteral("頰田"));
+    EXPECT_EQ(design().names[0], QStringLiteral("頰田"));
+    EXPECT_TRUE(window->statusBar()->currentMessage().contains(QStringLiteral("頰")));
     type("txtName_0", QString());
     find<QLineEdit>("txtName_0")->clear();
     window->showDesign();

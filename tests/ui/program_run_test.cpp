@@ -8,9 +8,11 @@
 #include "support/scripted_messages.h"
 #include "ui/main_window.h"
 #include "ui/program.h"
+#include "modal_helper.h"
 
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -92,7 +94,16 @@ TEST(ProgramRun, ChosenInscriptionAndTypedNamesAreThereAtTheNextStart)
             QTest::mouseClick(end, Qt::LeftButton);
         });
     };
+    // A first start is a new day: the daily backup is offered; not now.
+    QString offered;
+    test::onNextModal([&offered](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            offered = box->text();
+            box->reject();
+        }
+    });
     ASSERT_EQ(ui::runProgram(app, hooks), 0);
+    EXPECT_EQ(offered, QStringLiteral("データのバックアップをします。"));
     ASSERT_TRUE(acted);
 
     std::optional<platform::TextFileReader> reader =

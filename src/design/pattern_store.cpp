@@ -1,0 +1,373 @@
+#include "design/pattern_store.h"
+
+#include "platform/code_page.h"
+#include "platform/text_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <unistd.h>
+
+namespace yk::design {
+
+namespace {
+
+// The lines of a file's bytes with their offsets; a CR LF, a bare LF or a
+// bare CR ends a line.
+class LineCursor {
+public:
+    explicit LineCursor(const QByteArray &bytes, qint64 at = 0)
+        : bytes_(bytes)
+        , pos_(at)
+    {
+    }
+
+    bool atEnd() const { return pos_ >= bytes_.size(); }
+    qint64 position() const { return pos_; }
+
+    std::optional<QByteArray> next()
+    {
+        if (atEnd())
+            return std::nullopt;
+        qint64 end = pos_;
+        while (end < bytes_.size() && bytes_[end] != '\r' && bytes_[end] != '\n')
+            ++end;
+        QByteArray line = bytes_.mid(pos_, end - pos_);
+        pos_ = end;
+        if (pos_ < bytes_.size() && bytes_[pos_] == '\r')
+            ++pos_;
+        if (pos_ < bytes_.size() && bytes_[pos_] == '\n')
+            ++pos_;
+        return line;
+    }
+
+    // Skips n lines; false when the file ends first.
+    bool skip(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            if (!next())
+                return false;
+        return true;
+    }
+
+private:
+    const QByteArray &bytes_;
+    qint64 pos_;
+};
+
+std::optional<int> numberOf(const QByteArray &field)
+{
+    bool ok = false;
+    const int n = field.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(n) : std::nullopt;
+}
+
+int recordLinesOf(int version)
+{
+    return version == kDesignRecordVersion ? kDesignRecordLines : kOldDesignRecordLines;
+}
+
+std::optional<QByteArray> readStore(const QString &path, QString *error)
+{
+    QFile f(path);
+    if (!f.exists())
+        return QByteArray();
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = f.errorString();
+        return std::nullopt;
+    }
+    QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        if (error)
+            *error = f.errorString();
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+QByteArray slotLine(int slot, int imageNumber)
+{
+    return QByteArray::number(slot) + ',' + QByteArray::number(imageNumber) + "\r\n";
+}
+
+QByteArray nameLine(const QString &name)
+{
+    QString oneLine = name;
+    oneLine.replace(QLatin1Char('\r'), QLatin1Char(' '))
+        .replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return platform::toSjis(oneLine) + "\r\n";
+}
+
+// Writes the bytes to a file that nobody reads yet and makes them durable
+// before it is renamed into place.
+bool writeDurably(QFile &f, const QByteArray &bytes, QString *error)
+{
+    if (f.write(bytes) != bytes.size() || !f.flush() || ::fsync(f.handle()) != 0) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+// Renames `from` over `to` in one step: the name shows the old file or the
+// new one, never none.
+bool renameOver(const QString &from, const QString &to, QString *error)
+{
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0) {
+        // The rename itself lasts once the folder is written.
+        QFile folder(QFileInfo(to).absolutePath());
+        if (folder.open(QIODevice::ReadOnly)) {
+            ::fsync(folder.handle());
+        }
+        return true;
+    }
+    if (error)
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
+}
+
+} // namespace
+
+// ---- PatternTable
+
+void PatternTable::remove(int slot)
+{
+    for (int i = slot; i < kPatternSlots - 1; ++i)
+        (*this)[i] = (*this)[i + 1];
+    (*this)[kPatternSlots - 1] = PatternSlot {};
+}
+
+void PatternTable::insertEmpty(int slot)
+{
+    for (int i = kPatternSlots - 2; i >= slot; --i)
+        (*this)[i + 1] = (*this)[i];
+    (*this)[slot] = PatternSlot {};
+}
+
+int PatternTable::imageNumberFor(int slot) const
+{
+    const PatternSlot &own = (*this)[slot];
+    if (own.used() && own.imageNumber >= 1)
+        return own.imageNumber;
+    std::array<bool, kPatternSlots + 1> taken {};
+    for (const PatternSlot &s : slots_)
+        if (s.used() && s.imageNumber >= 1 && s.imageNumber <= kPatternSlots)
+            taken[static_cast<size_t>(s.imageNumber)] = true;
+    for (int n = 1; n <= kPatternSlots; ++n)
+        if (!taken[static_cast<size_t>(n)])
+            return n;
+    return 0; // cannot happen: 300 slots never use all of 1..300 and leave one out
+}
+
+// ---- PatternStore
+
+PatternStore::PatternStore(const QString &dataFolder)
+    : path_(QDir(dataFolder).filePath(QStringLiteral("PATTERN.DAT")))
+    , tempPath_(QDir(dataFolder).filePath(QStringLiteral("PATTERN.$$$")))
+{
+}
+
+PatternTable PatternStore::load() const
+{
+    PatternTable table;
+    const std::optional<QByteArray> bytes = readStore(path_, nullptr);
+    if (!bytes)
+        return table;
+    LineCursor in(*bytes);
+    while (!in.atEnd()) {
+        const QList<QByteArray> items = in.next()->split(',');
+        const std::optional<int> slot = numberOf(items.value(0));
+        int imageNumber = 0;
+        if (items.size() == 2) {
+            const std::optional<int> n = numberOf(items[1]);
+            if (n && *n >= 1 && *n <= kPatternSlots)
+                imageNumber = *n;
+        }
+        const qint64 namePosition = in.position();
+        const std::optional<QByteArray> name = in.next();
+        const qint64 recordPosition = in.position();
+        const std::optional<QByteArray> versionLine = in.next();
+        if (!name || !versionLine)
+            break;
+        const int version = numberOf(*versionLine).value_or(0);
+        if (!in.skip(recordLinesOf(version) - 1))
+            break; // the last entry was cut short
+        if (!slot || *slot < 0 || *slot >= kPatternSlots)
+            continue;
+        PatternSlot &s = table[*slot];
+        s.recordPosition = recordPosition;
+        s.namePosition = namePosition;
+        s.name = platform::fromSjis(*name);
+        s.imageNumber = imageNumber;
+    }
+    return table;
+}
+
+bool PatternStore::append(PatternTable &table, int slot, const QString &name, int imageNumber,
+    const SheetDesign &design, QString *error) const
+{
+    QFile f(path_);
+    if (!f.open(QIODevice::ReadWrite)) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    const qint64 oldSize = f.size();
+    QByteArray entry;
+    // A file whose last line has no line end would swallow the slot line.
+    if (oldSize > 0) {
+        f.seek(oldSize - 1);
+        const QByteArray last = f.read(1);
+        if (last != "\n" && last != "\r")
+            entry += "\r\n";
+    }
+    const qint64 namePosition = oldSize + entry.size() + slotLine(slot, imageNumber).size();
+    entry += slotLine(slot, imageNumber) + nameLine(name);
+    const qint64 recordPosition = oldSize + entry.size();
+    platform::TextFileWriter record;
+    writeDesign(record, design);
+    entry += record.bytes();
+
+    f.seek(oldSize);
+    if (f.write(entry) != entry.size() || !f.flush()) {
+        if (error)
+            *error = f.errorString();
+        f.resize(oldSize);
+        return false;
+    }
+    f.close();
+    PatternSlot &s = table[slot];
+    s.recordPosition = recordPosition;
+    s.namePosition = namePosition;
+    s.name = platform::fromSjis(nameLine(name).chopped(2));
+    s.imageNumber = imageNumber;
+    return true;
+}
+
+DesignReadResult PatternStore::readRecord(const PatternTable &table, int slot, SheetDesign &design,
+    const DesignReadContext &context) const
+{
+    DesignReadResult damaged;
+    damaged.status = DesignReadStatus::Damaged;
+    damaged.damagedLine = 1;
+    const PatternSlot &s = table[slot];
+    const std::optional<QByteArray> bytes = readStore(path_, nullptr);
+    if (!s.used() || !bytes || s.recordPosition >= bytes->size())
+        return damaged;
+    platform::TextFileReader in(bytes->mid(s.recordPosition));
+    return readDesign(in, design, context);
+}
+
+bool PatternStore::compact(PatternTable &table, QString *error, const CompactionProbe &probe) const
+{
+    const std::optional<QByteArray> old = readStore(path_, error);
+    if (!old)
+        return false;
+    if (!QFileInfo::exists(path_))
+        return true; // nothing was ever registered
+
+    QFile temp(tempPath_);
+    if (!temp.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (error)
+            *error = temp.errorString();
+        return false;
+    }
+    auto fail = [&] {
+        temp.close();
+        QFile::remove(tempPath_);
+        return false;
+    };
+
+    PatternTable compacted = table;
+    qint64 written = 0;
+    int entries = 0;
+    for (int i = 0; i < kPatternSlots; ++i) {
+        PatternSlot &s = compacted[i];
+        if (!s.used())
+            continue;
+        LineCursor nameIn(*old, s.namePosition);
+        LineCursor in(*old, s.recordPosition);
+        const std::optional<QByteArray> name = nameIn.next();
+        const std::optional<QByteArray> versionLine = in.next();
+        if (!name || !versionLine) {
+            if (error)
+                *error = QStringLiteral("PATTERN.DAT が途中で変わりました。");
+            return fail();
+        }
+        QByteArray entry = slotLine(i, s.imageNumber);
+        s.namePosition = written + entry.size();
+        entry += *name + "\r\n";
+        s.recordPosition = written + entry.size();
+        const int version = numberOf(*versionLine).value_or(0);
+        entry += platform::toSjis(platform::printedNumber(version)) + "\r\n";
+        for (int k = 1; k < recordLinesOf(version); ++k)
+            entry += in.next().value_or(QByteArray()) + "\r\n";
+        if (!writeDurably(temp, entry, error) || (probe && !probe(++entries))) {
+            if (error && error->isEmpty())
+                *error = QStringLiteral("PATTERN.$$$ を書けません。");
+            return fail();
+        }
+        written += entry.size();
+    }
+    if (!writeDurably(temp, QByteArray(), error))
+        return fail();
+    temp.close();
+    if (!renameOver(tempPath_, path_, error)) {
+        QFile::remove(tempPath_);
+        return false;
+    }
+    table = compacted;
+    return true;
+}
+
+// ---- The legacy store
+
+bool convertLegacyPatterns(const QString &dataFolder, QString *error)
+{
+    const QDir folder(dataFolder);
+    if (QFileInfo::exists(folder.filePath(QStringLiteral("PATTERN.DAT"))))
+        return true;
+    QFile legacy(folder.filePath(QStringLiteral("TOKUI.DAT")));
+    if (!legacy.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray bytes = legacy.readAll();
+    legacy.close();
+
+    QByteArray out;
+    LineCursor in(bytes);
+    for (int entry = 0; entry < kPatternSlots && !in.atEnd(); ++entry) {
+        const std::optional<int> slot = numberOf(*in.next());
+        QList<QByteArray> record;
+        for (int k = 0; k < kOldDesignRecordLines; ++k) {
+            const std::optional<QByteArray> line = in.next();
+            if (!line)
+                break;
+            record << *line;
+        }
+        if (record.size() < kOldDesignRecordLines)
+            break; // an entry cut short at the end
+        if (!slot)
+            continue;
+        QString name
+            = platform::fromSjis(record[9]) + QLatin1Char(' ') + platform::fromSjis(record[10]);
+        const QString company = platform::fromSjis(record[18]).trimmed();
+        if (!company.isEmpty())
+            name += QStringLiteral(" : ") + platform::fromSjis(record[18]);
+        out += platform::toSjis(platform::printedNumber(*slot)) + "\r\n" + nameLine(name);
+        for (const QByteArray &line : record)
+            out += line + "\r\n";
+    }
+    // Written whole: a conversion cut short must not leave a store that
+    // keeps the conversion from ever running again.
+    return platform::writeFileAtomically(
+        folder.filePath(QStringLiteral("PATTERN.DAT")), out, error);
+}
+
+} // namespace yk::design
