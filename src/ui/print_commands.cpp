@@ -3,7 +3,10 @@
 #include "sheet/print_job.h"
 #include "sheet/sheet_document.h"
 #include "sheet/system_settings_reapply.h"
+#include "ui/backup_restore_dialog.h"
+#include "ui/font_list_dialog.h"
 #include "ui/main_window.h"
+#include "ui/pattern_mode_dialog.h"
 #include "ui/preview_widget.h"
 #include "ui/printer_info_dialog.h"
 #include "ui/system_settings_dialog.h"
@@ -102,6 +105,20 @@ void maintain(MainWindow &window, sheet::SheetDocument &doc, core::SettingsStore
                                   settings,
                                   doc.messages(),
                                   [&doc] { doc.printers().validateSlotPrinters(doc.data().settings); }};
+    // The dialogs of single groups that are there; the others wait in the
+    // program's hooks.
+    SystemSettingsHooks &hooks = context.hooks;
+    core::Messages &messages = doc.messages();
+    hooks.fontList = [&data, &messages, &settings](QWidget *parent) {
+        chooseFontList(parent, data.settings, data.paths, messages, &settings);
+    };
+    hooks.patternSettings = [&data](QWidget *parent) { choosePatternMode(parent, data.settings); };
+    hooks.backupSave = [&doc, &settings](QWidget *parent) {
+        runBackupDialog(parent, BackupMode::Save, doc, settings, doc.messages());
+    };
+    hooks.backupLoad = [&doc, &settings](QWidget *parent) {
+        runBackupDialog(parent, BackupMode::Load, doc, settings, doc.messages());
+    };
     showSystemSettings(&window, std::move(context));
     sheet::reapplySystemSettings(doc);
 }
