@@ -33,8 +33,7 @@ void BM_AppendAtCapacity(benchmark::State &state)
     thumbnail.fill(Qt::darkRed);
     bool withPhoto = false;
     for (auto _ : state) {
-        const auto added =
-            history.append(withPhoto ? photo : plain, QDate(2024, 1, 1), thumbnail);
+        const auto added = history.append(withPhoto ? photo : plain, QDate(2024, 1, 1), thumbnail);
         if (added.status != design::PrintHistory::Appended::Status::Added) {
             state.SkipWithError("the append failed");
             return;

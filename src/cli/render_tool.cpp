@@ -10,10 +10,10 @@
 #include "core/settings_store.h"
 #include "design/last_design_file.h"
 #include "platform/host_printer_system.h"
+#include "render/off_paper_elements.h"
 #include "sheet/design_files.h"
 #include "sheet/print_job.h"
 #include "sheet/sheet_document.h"
-#include "render/off_paper_elements.h"
 
 #include <QDir>
 #include <QJsonDocument>

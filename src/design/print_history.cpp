@@ -30,9 +30,15 @@ int markedNumber(QByteArrayView header)
 }
 
 // The print date of a header; nullopt when its first item is no number.
-std::optional<int> headerDay(QByteArrayView header) { return numberOf(commaItem(header, 0)); }
+std::optional<int> headerDay(QByteArrayView header)
+{
+    return numberOf(commaItem(header, 0));
+}
 
-bool isBlank(QByteArrayView line) { return line.trimmed().isEmpty(); }
+bool isBlank(QByteArrayView line)
+{
+    return line.trimmed().isEmpty();
+}
 
 // An entry the history can keep: a header with a date and a whole record of
 // a version the program reads.
@@ -61,22 +67,34 @@ const QString &PrintHistory::thumbnailFileName()
     return n;
 }
 
-int dayNumber(const QDate &date) { return int(kDayZero.daysTo(date)); }
+int dayNumber(const QDate &date)
+{
+    return int(kDayZero.daysTo(date));
+}
 
-QDate purgeCutOff(const QDate &today, int retention) { return today.addMonths(-(retention + 1)); }
+QDate purgeCutOff(const QDate &today, int retention)
+{
+    return today.addMonths(-(retention + 1));
+}
 
 bool isPhotoEntry(const StoreLines &lines, const StoredEntry &e)
 {
     if (e.linesPresent < kPhotoFlagsLine)
         return false;
-    const std::optional<int> flags =
-        numberOf(commaItem(lines.line(e.recordLine(kPhotoFlagsLine)), 0));
+    const std::optional<int> flags
+        = numberOf(commaItem(lines.line(e.recordLine(kPhotoFlagsLine)), 0));
     return flags && *flags != 0;
 }
 
-PrintHistory::PrintHistory(QString dataFolder) : folder_(std::move(dataFolder)) {}
+PrintHistory::PrintHistory(QString dataFolder)
+    : folder_(std::move(dataFolder))
+{
+}
 
-QString PrintHistory::path() const { return QDir(folder_).filePath(fileName()); }
+QString PrintHistory::path() const
+{
+    return QDir(folder_).filePath(fileName());
+}
 
 std::optional<QByteArray> PrintHistory::read(bool *exists, QString *error) const
 {
@@ -94,12 +112,12 @@ std::optional<QByteArray> PrintHistory::read(bool *exists, QString *error) const
 
 bool PrintHistory::rewrite(const QByteArray &bytes, QString *error) const
 {
-    return platform::replaceThroughWorkFile(path(), QDir(folder_).filePath(workFileName()), bytes,
-                                            error);
+    return platform::replaceThroughWorkFile(
+        path(), QDir(folder_).filePath(workFileName()), bytes, error);
 }
 
-PrintHistory::Appended PrintHistory::append(const SheetDesign &design, const QDate &today,
-                                            const QImage &thumbnail) const
+PrintHistory::Appended PrintHistory::append(
+    const SheetDesign &design, const QDate &today, const QImage &thumbnail) const
 {
     Appended result;
     bool exists = false;

@@ -25,8 +25,8 @@ public:
     static constexpr int kPlainLimit = 300;
     static constexpr int kPhotoLimit = 900;
     static constexpr int kCapacity = kPlainLimit + kPhotoLimit; // also the thumbnail pages
-    static const QString &fileName();          // NOSHI.HIS
-    static const QString &workFileName();      // work.$$$
+    static const QString &fileName(); // NOSHI.HIS
+    static const QString &workFileName(); // work.$$$
     static const QString &thumbnailFileName(); // NOSHIHIS.PCX
 
     explicit PrintHistory(QString dataFolder);

@@ -6,7 +6,8 @@
 
 namespace yk::design {
 
-StoreLines::StoreLines(QByteArray bytes) : bytes_(std::move(bytes))
+StoreLines::StoreLines(QByteArray bytes)
+    : bytes_(std::move(bytes))
 {
     const char *data = bytes_.constData();
     const qsizetype size = bytes_.size();
@@ -55,7 +56,10 @@ QByteArrayView commaItem(QByteArrayView line, int index)
     return line.sliced(start, (comma < 0 ? line.size() : comma) - start);
 }
 
-int commaItemCount(QByteArrayView line) { return int(line.count(',')) + 1; }
+int commaItemCount(QByteArrayView line)
+{
+    return int(line.count(',')) + 1;
+}
 
 std::optional<StoredEntry> StoreWalker::next()
 {
@@ -88,8 +92,7 @@ void copyEntry(const StoreLines &lines, const StoredEntry &entry, QByteArray &ou
     if (entry.version) {
         const int v = *entry.version;
         put((v < 0 ? QByteArray::number(v) : ' ' + QByteArray::number(v)) + ' ');
-    }
-    else
+    } else
         put(lines.line(entry.recordLine(1)));
     for (int n = 2; n <= entry.linesPresent; ++n)
         put(lines.line(entry.recordLine(n)));

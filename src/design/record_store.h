@@ -35,9 +35,9 @@ private:
 };
 
 struct StoredEntry {
-    int firstLine = 0;    // the entry's first framing line
+    int firstLine = 0; // the entry's first framing line
     int framingLines = 0; // lines before the record
-    int recordLines = 0;  // the record's lines as its version asks (96 or 64)
+    int recordLines = 0; // the record's lines as its version asks (96 or 64)
     int linesPresent = 0; // the record's lines the file holds (at most recordLines)
     // The record's version; nullopt when the file ends before the version
     // line or the line holds no number.
@@ -59,7 +59,8 @@ struct StoredEntry {
 class StoreWalker {
 public:
     StoreWalker(const StoreLines &lines, int framingLines)
-        : lines_(lines), framing_(framingLines)
+        : lines_(lines)
+        , framing_(framingLines)
     {
     }
     // The next entry; nullopt at the end of the file.

@@ -17,7 +17,7 @@ constexpr int kLookupPixels = 100;
 
 struct FaceFonts {
     bool looked = false;
-    QRawFont base;                  // invalid: no font of Qt's is this face
+    QRawFont base; // invalid: no font of Qt's is this face
     QHash<quint64, QRawFont> sizes; // by the size's bits
 };
 
@@ -32,8 +32,8 @@ QStringList familiesOf(const QString &file)
     if (it != registered.constEnd())
         return *it;
     const int id = QFontDatabase::addApplicationFont(file);
-    const QStringList families =
-        id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+    const QStringList families
+        = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
     registered.insert(file, families);
     return families;
 }

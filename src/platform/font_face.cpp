@@ -129,7 +129,7 @@ bool FontFace::isEmbeddable() const
         return false;
     FT_ULong length = 0;
     return FT_Load_Sfnt_Table(face_, FT_MAKE_TAG('g', 'l', 'y', 'f'), 0, nullptr, &length) == 0
-           && length > 0;
+        && length > 0;
 }
 
 uint32_t FontFace::glyphFor(char32_t ch) const { return face_ ? FT_Get_Char_Index(face_, ch) : 0; }

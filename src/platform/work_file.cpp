@@ -9,8 +9,8 @@
 
 namespace yk::platform {
 
-bool replaceThroughWorkFile(const QString &targetPath, const QString &workPath,
-                            const QByteArray &bytes, QString *error)
+bool replaceThroughWorkFile(
+    const QString &targetPath, const QString &workPath, const QByteArray &bytes, QString *error)
 {
     auto fail = [&](const QString &why) {
         QFile::remove(workPath);
@@ -29,8 +29,8 @@ bool replaceThroughWorkFile(const QString &targetPath, const QString &workPath,
     work.close();
     // rename(2) replaces the target in one step; QFile::rename would not
     // replace an existing file.
-    if (std::rename(QFile::encodeName(workPath).constData(),
-                    QFile::encodeName(targetPath).constData())
+    if (std::rename(
+            QFile::encodeName(workPath).constData(), QFile::encodeName(targetPath).constData())
         != 0)
         return fail(QString::fromLocal8Bit(std::strerror(errno)));
     return true;

@@ -14,6 +14,6 @@ namespace yk::platform {
 // in the same folder). False with the reason in *error when anything fails;
 // the target is then untouched and no work file is left behind.
 bool replaceThroughWorkFile(const QString &targetPath, const QString &workPath,
-                            const QByteArray &bytes, QString *error = nullptr);
+    const QByteArray &bytes, QString *error = nullptr);
 
 } // namespace yk::platform

@@ -4,9 +4,9 @@
 #include "platform/document_fonts.h"
 #include "render/text_measure.h"
 
+#include <QGlyphRun>
 #include <QHash>
 #include <QImage>
-#include <QGlyphRun>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -148,14 +148,14 @@ QTransform shapeOf(const PlacedGlyph &g)
 {
     const double perUnit = g.face->unitsPerEm() / g.emPixels;
     const QTransform &t = g.transform;
-    return QTransform(t.m11() * perUnit, t.m12() * perUnit, t.m21() * perUnit, t.m22() * perUnit,
-                      0, 0);
+    return QTransform(
+        t.m11() * perUnit, t.m12() * perUnit, t.m21() * perUnit, t.m22() * perUnit, 0, 0);
 }
 
 bool sameShape(const QTransform &a, const QTransform &b)
 {
     return qFuzzyCompare(a.m11() + 1, b.m11() + 1) && qFuzzyCompare(a.m12() + 1, b.m12() + 1)
-           && qFuzzyCompare(a.m21() + 1, b.m21() + 1) && qFuzzyCompare(a.m22() + 1, b.m22() + 1);
+        && qFuzzyCompare(a.m21() + 1, b.m21() + 1) && qFuzzyCompare(a.m22() + 1, b.m22() + 1);
 }
 
 // Paints the glyphs as runs of the document's fonts, each run one face with
@@ -171,9 +171,8 @@ QVector<PlacedGlyph> paintAsText(QPainter &p, const PlacedRun &run, const QColor
     p.setPen(ink);
     for (qsizetype i = 0; i < run.glyphs.size();) {
         const PlacedGlyph &first = run.glyphs[i];
-        const QRawFont font = first.emPixels > 0
-                                  ? platform::documentFont(*first.face, first.emPixels)
-                                  : QRawFont();
+        const QRawFont font
+            = first.emPixels > 0 ? platform::documentFont(*first.face, first.emPixels) : QRawFont();
         if (!font.isValid()) {
             outlines.append(first);
             ++i;
@@ -263,7 +262,7 @@ PlacedRun layoutTextRun(const Surface &surface, int x, int y, const QString &tex
         platform::FontFace *face = c.face;
         const double k = double(font.height) / face->unitsPerEm();
         const double along = startOf.at(rg.charIndex) + (rg.along + rg.dx) * k * f;
-        PlacedGlyph g{face, rg.glyph, rg.charIndex, {}, double(font.height)};
+        PlacedGlyph g {face, rg.glyph, rg.charIndex, {}, double(font.height)};
         if (!font.vertical()) {
             g.transform = QTransform(k * f, 0, 0, k, left + along, top + baseline + rg.dy * k);
         } else if (c.halfWidth()) {

@@ -16,8 +16,8 @@ void purgeOldHistoryPhotos(ShopData &data, core::Messages &messages, const QDate
 {
     const QString folder = data.paths.dataFolder();
     QString error;
-    const int removed =
-        design::PrintHistory(folder).purgeOldPhotos(today, data.settings.photoRetention, &error);
+    const int removed
+        = design::PrintHistory(folder).purgeOldPhotos(today, data.settings.photoRetention, &error);
     if (removed < 0) {
         tellWriteFailed(messages, design::PrintHistory::fileName(), error);
         return;

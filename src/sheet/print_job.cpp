@@ -22,7 +22,7 @@ const QString kPrepareTitle = QStringLiteral("印刷準備");
 class DeferredMessages : public core::Messages {
 public:
     core::MessageAnswer show(const QString &text, const QString &title, core::MessageIcon icon,
-                             core::MessageButtons buttons) override
+        core::MessageButtons buttons) override
     {
         QMutexLocker lock(&mutex_);
         kept_.push_back({text, title, icon});
@@ -48,7 +48,8 @@ private:
 // The busy pointer for as long as the job runs.
 class BusyPointer {
 public:
-    explicit BusyPointer(const std::function<void(bool)> &set) : set_(set)
+    explicit BusyPointer(const std::function<void(bool)> &set)
+        : set_(set)
     {
         if (set_)
             set_(true);
@@ -82,7 +83,8 @@ LayoutPage layoutPage(const SheetDocument &doc)
 // the paper, with the sheet laid out as it was.
 class PrinterSwitch {
 public:
-    PrinterSwitch(SheetDocument &doc, const QString &lightInkPrinter) : doc_(doc)
+    PrinterSwitch(SheetDocument &doc, const QString &lightInkPrinter)
+        : doc_(doc)
     {
         print::PrinterSelection &printers = doc_.printers();
         if (lightInkPrinter.isEmpty() || !printers.printer())
@@ -124,7 +126,7 @@ public:
 private:
     SheetDocument &doc_;
     QString before_;
-    LayoutPage beforePage_{};
+    LayoutPage beforePage_ {};
     design::SheetDesign savedDesign_;
     bool switched_ = false;
     bool relaidOut_ = false;
@@ -137,8 +139,7 @@ QImage drawnPreview(const SheetDocument &doc)
     if (g.pageWidthDots <= 0 || g.pageHeightDots <= 0)
         return QImage();
     const int height = 240;
-    const QSize size(std::max(1, int(qint64(g.pageWidthDots) * height / g.pageHeightDots)),
-                     height);
+    const QSize size(std::max(1, int(qint64(g.pageWidthDots) * height / g.pageHeightDots)), height);
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     render::BackgroundBuffer background;
@@ -177,7 +178,8 @@ const QString &centreTestText()
 }
 
 PrintJob::PrintJob(SheetDocument &document, PrintJobHooks hooks)
-    : doc_(document), hooks_(std::move(hooks))
+    : doc_(document)
+    , hooks_(std::move(hooks))
 {
 }
 
@@ -191,18 +193,19 @@ PrintResult PrintJob::run(const PrintOptions &options)
     const QString lightInkPrinter = options.lightInk ? slot.lightInkDeviceName : QString();
 
     if (options.interactive && !settings.printerSlots[1].deviceName.isEmpty()) {
-        const QString name =
-            lightInkPrinter.isEmpty() ? selectedPrinterText(doc_) : lightInkPrinter;
+        const QString name
+            = lightInkPrinter.isEmpty() ? selectedPrinterText(doc_) : lightInkPrinter;
         if (messages.show(QStringLiteral("印刷するプリンタ 『%1』").arg(name), kPrepareTitle,
-                          core::MessageIcon::None, core::MessageButtons::OkCancel)
+                core::MessageIcon::None, core::MessageButtons::OkCancel)
             != core::MessageAnswer::Ok) {
             result.outcome = PrintOutcome::Cancelled;
             return result;
         }
     }
-    if (options.interactive && (doc_.design().currentPaper.flags & catalog::PaperDef::kFlagRightGuide))
+    if (options.interactive
+        && (doc_.design().currentPaper.flags & catalog::PaperDef::kFlagRightGuide))
         messages.tell(QStringLiteral("右側の用紙ガイドを右端によせて下さい"), kPrepareTitle,
-                      core::MessageIcon::None);
+            core::MessageIcon::None);
 
     // The page's own settings: the shop's, with grey inks for light ink.
     core::AppSettings pageSettings = settings;
@@ -223,8 +226,8 @@ PrintResult PrintJob::run(const PrintOptions &options)
         lightInk.layOutForNewPage();
 
         if (options.record) {
-            const QImage preview = hooks_.previewPicture ? hooks_.previewPicture()
-                                                         : drawnPreview(doc_);
+            const QImage preview
+                = hooks_.previewPicture ? hooks_.previewPicture() : drawnPreview(doc_);
             pictures::ImageHolder holder;
             if (render::captureThumbnail(holder, preview))
                 thumbnail = holder.image();
@@ -239,7 +242,7 @@ PrintResult PrintJob::run(const PrintOptions &options)
         DeferredMessages pageMessages;
         bool started = false;
         bool handedOver = false;
-        const SheetDocument::PrinterPageOptions pageOptions{&pageSettings, &pageMessages};
+        const SheetDocument::PrinterPageOptions pageOptions {&pageSettings, &pageMessages};
         const auto work = [&] {
             QPainter *painter = device.beginPage();
             started = painter != nullptr;
@@ -261,7 +264,7 @@ PrintResult PrintJob::run(const PrintOptions &options)
                                   : QStringLiteral("プリンタ [%1] で印刷を始められませんでした。"
                                                    "プリンタの電源と接続を確かめてください。")
                                         .arg(device.name()),
-                          core::applicationTitle(), core::MessageIcon::Error);
+                core::applicationTitle(), core::MessageIcon::Error);
             result.outcome = PrintOutcome::Failed;
             return result;
         }
@@ -276,14 +279,13 @@ PrintResult PrintJob::run(const PrintOptions &options)
         if (d.hasOmote && !d.omoteText.trimmed().isEmpty())
             doc_.applyInscription(d.omoteText);
         const design::PrintHistory history(doc_.data().paths.dataFolder());
-        const design::PrintHistory::Appended added = history.append(
-            doc_.design(), options.today.isValid() ? options.today : QDate::currentDate(),
-            thumbnail);
+        const design::PrintHistory::Appended added = history.append(doc_.design(),
+            options.today.isValid() ? options.today : QDate::currentDate(), thumbnail);
         if (added.status == design::PrintHistory::Appended::Status::Failed)
             tellWriteFailed(messages, design::PrintHistory::fileName(), added.error);
         else if (!added.thumbnailError.isEmpty())
-            tellWriteFailed(messages, design::PrintHistory::thumbnailFileName(),
-                            added.thumbnailError);
+            tellWriteFailed(
+                messages, design::PrintHistory::thumbnailFileName(), added.thumbnailError);
         result.historyImage = added.imageNumber;
         doc_.setCopies(1);
     }

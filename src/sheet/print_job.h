@@ -55,21 +55,21 @@ struct PrintOptions {
     // The recent lists and the print history (not for a script).
     bool record = true;
     std::optional<int> copies; // the design's count when not given
-    QDate today;               // the history's date; today when not given
+    QDate today; // the history's date; today when not given
 };
 
 enum class PrintOutcome {
     Printed,
     Cancelled, // at the confirmation; nothing changed
-    Refused,   // the printer cannot take the paper (told by the set-up)
-    Failed,    // the printer could not start or take the job (told)
+    Refused, // the printer cannot take the paper (told by the set-up)
+    Failed, // the printer could not start or take the job (told)
 };
 
 struct PrintResult {
     PrintOutcome outcome = PrintOutcome::Failed;
-    render::LeftOut leftOut;      // what the page went out without
-    QString outputFile;           // the file "PDF出力" wrote
-    int historyImage = 0;         // the new history entry's thumbnail page; 0 none
+    render::LeftOut leftOut; // what the page went out without
+    QString outputFile; // the file "PDF出力" wrote
+    int historyImage = 0; // the new history entry's thumbnail page; 0 none
 };
 
 class PrintJob {

@@ -719,11 +719,11 @@ render::LeftOut SheetDocument::drawPreview(QPainter &painter, QSize size,
 
 render::LeftOut SheetDocument::drawPrinterPage(QPainter &painter) const
 {
-    return drawPrinterPage(painter, PrinterPageOptions{});
+    return drawPrinterPage(painter, PrinterPageOptions {});
 }
 
-render::LeftOut SheetDocument::drawPrinterPage(QPainter &painter,
-                                               const PrinterPageOptions &options) const
+render::LeftOut SheetDocument::drawPrinterPage(
+    QPainter &painter, const PrinterPageOptions &options) const
 {
     render::Surface surface(&painter, page_.surfaceSize.width(), page_.surfaceSize.height(),
                             pageGeometry(true), true);

@@ -216,7 +216,7 @@ public:
     // message boxes itself).
     struct PrinterPageOptions {
         const core::AppSettings *settings = nullptr; // null: the shop's
-        core::Messages *messages = nullptr;          // null: the document's
+        core::Messages *messages = nullptr; // null: the document's
     };
     render::LeftOut drawPrinterPage(QPainter &painter, const PrinterPageOptions &options) const;
 

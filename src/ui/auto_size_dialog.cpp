@@ -20,8 +20,7 @@ constexpr int kMinBase = 5;
 constexpr int kMaxBase = 200;
 
 // A slider of a share: 0..50, the percentage being twice the value.
-QSlider *shareSlider(QWidget *parent, const QString &name, const QString &caption,
-                     QLabel *&percent)
+QSlider *shareSlider(QWidget *parent, const QString &name, const QString &caption, QLabel *&percent)
 {
     auto *slider = new QSlider(Qt::Horizontal, parent);
     slider->setObjectName(name);
@@ -36,15 +35,16 @@ QSlider *shareSlider(QWidget *parent, const QString &name, const QString &captio
     percent->setMinimumWidth(percent->fontMetrics().horizontalAdvance(QStringLiteral("100 %")));
     percent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QObject::connect(slider, &QSlider::valueChanged, percent,
-                     [percent](int v) { percent->setText(QStringLiteral("%1 %").arg(v * 2)); });
+        [percent](int v) { percent->setText(QStringLiteral("%1 %").arg(v * 2)); });
     return slider;
 }
 
 } // namespace
 
-AutoSizeDialog::AutoSizeDialog(AutoSizeMode mode, const core::AutoSizeRule &rule,
-                               QWidget *parent)
-    : QDialog(parent), mode_(mode), rule_(rule)
+AutoSizeDialog::AutoSizeDialog(AutoSizeMode mode, const core::AutoSizeRule &rule, QWidget *parent)
+    : QDialog(parent)
+    , mode_(mode)
+    , rule_(rule)
 {
     setObjectName(QStringLiteral("frmOmDet"));
     setWindowTitle(mode == AutoSizeMode::Omote ? QStringLiteral("表書自動サイズ詳細指定")
@@ -56,10 +56,10 @@ AutoSizeDialog::AutoSizeDialog(AutoSizeMode mode, const core::AutoSizeRule &rule
     baseSize_->setAccessibleName(QStringLiteral("基準サイズ"));
     QLabel *paperPercent = nullptr;
     QLabel *countPercent = nullptr;
-    paperShare_ = shareSlider(this, QStringLiteral("sldPaperShare"),
-                              QStringLiteral("用紙サイズ比例割合"), paperPercent);
-    countShare_ = shareSlider(this, QStringLiteral("sldCountShare"),
-                              QStringLiteral("文字数比例割合"), countPercent);
+    paperShare_ = shareSlider(
+        this, QStringLiteral("sldPaperShare"), QStringLiteral("用紙サイズ比例割合"), paperPercent);
+    countShare_ = shareSlider(
+        this, QStringLiteral("sldCountShare"), QStringLiteral("文字数比例割合"), countPercent);
 
     auto *grid = new QGridLayout;
     grid->addWidget(makeCaption(this, QStringLiteral("基準サイズ"), baseSize_), 0, 0);
@@ -76,7 +76,7 @@ AutoSizeDialog::AutoSizeDialog(AutoSizeMode mode, const core::AutoSizeRule &rule
     grid->addWidget(countPercent, 2, 2);
 
     auto *defaults = makeButton(this, QStringLiteral("cmdDefault"), QStringLiteral("初期値に戻す"),
-                                QStringLiteral("基準サイズと割合を初期値にします"));
+        QStringLiteral("基準サイズと割合を初期値にします"));
     auto *ok = makeButton(this, QStringLiteral("cmdOk"), QStringLiteral("決定"));
     auto *cancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("取消"));
     ok->setDefault(true);
@@ -129,8 +129,8 @@ core::AutoSizeRule AutoSizeDialog::rule() const
     return r;
 }
 
-bool showAutoSizeDetail(QWidget *parent, AutoSizeMode mode, core::AutoSizeRule &rule,
-                        core::SettingsStore &settings)
+bool showAutoSizeDetail(
+    QWidget *parent, AutoSizeMode mode, core::AutoSizeRule &rule, core::SettingsStore &settings)
 {
     const QString key = QStringLiteral("CSDET");
     AutoSizeDialog dialog(mode, rule, parent);

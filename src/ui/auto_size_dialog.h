@@ -42,7 +42,7 @@ private:
 // Opens the dialog over parent for the inscription's or the names' rule;
 // "決定" stores the dialog's values in the rule. Placement under "CSDET".
 // True when stored.
-bool showAutoSizeDetail(QWidget *parent, AutoSizeMode mode, core::AutoSizeRule &rule,
-                        core::SettingsStore &settings);
+bool showAutoSizeDetail(
+    QWidget *parent, AutoSizeMode mode, core::AutoSizeRule &rule, core::SettingsStore &settings);
 
 } // namespace yk::ui

@@ -11,14 +11,14 @@
 #include "ui/catalog_commands.h"
 #include "ui/form_parts.h"
 #include "ui/names_panel.h"
-#include "ui/number_field.h"
 #include "ui/number_binding.h"
+#include "ui/number_field.h"
 #include "ui/number_pad.h"
 #include "ui/option_control.h"
 #include "ui/pattern_commands.h"
 #include "ui/picture_panels.h"
-#include "ui/print_commands.h"
 #include "ui/preview_widget.h"
+#include "ui/print_commands.h"
 #include "ui/sheet_choice_panel.h"
 
 #include <QButtonGroup>

@@ -60,14 +60,13 @@ QLabel *pdfNotice(MainWindow &window)
     return notice;
 }
 
-void print(MainWindow &window, sheet::SheetDocument &doc, core::SettingsStore &settings,
-           bool lightInk)
+void print(
+    MainWindow &window, sheet::SheetDocument &doc, core::SettingsStore &settings, bool lightInk)
 {
     sheet::PrintJobHooks hooks;
     hooks.previewPicture = [&window] { return window.preview()->grabSheet(); };
-    hooks.showMarginReport = [&window, &doc, &settings] {
-        showPrinterInfo(&window, doc.page().metrics, settings);
-    };
+    hooks.showMarginReport
+        = [&window, &doc, &settings] { showPrinterInfo(&window, doc.page().metrics, settings); };
     hooks.setBusy = [](bool busy) {
         if (busy)
             QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -84,8 +83,8 @@ void print(MainWindow &window, sheet::SheetDocument &doc, core::SettingsStore &s
             tabs->setCurrentIndex(0);
         if (!result.outputFile.isEmpty()) {
             QLabel *notice = pdfNotice(window);
-            notice->setText(QStringLiteral("PDFファイル: %1")
-                                .arg(QDir::toNativeSeparators(result.outputFile)));
+            notice->setText(
+                QStringLiteral("PDFファイル: %1").arg(QDir::toNativeSeparators(result.outputFile)));
             notice->setToolTip(QStringLiteral("「PDF出力」で印刷したファイルです"));
         }
     }
@@ -98,13 +97,9 @@ void print(MainWindow &window, sheet::SheetDocument &doc, core::SettingsStore &s
 void maintain(MainWindow &window, sheet::SheetDocument &doc, core::SettingsStore &settings)
 {
     sheet::ShopData &data = doc.data();
-    SystemSettingsContext context{data.settings,
-                                  data.paths.file(core::settingsFileName()),
-                                  sheet::designInks(doc.design()),
-                                  doc.printers().system().printerNames(),
-                                  settings,
-                                  doc.messages(),
-                                  [&doc] { doc.printers().validateSlotPrinters(doc.data().settings); }};
+    SystemSettingsContext context {data.settings, data.paths.file(core::settingsFileName()),
+        sheet::designInks(doc.design()), doc.printers().system().printerNames(), settings,
+        doc.messages(), [&doc] { doc.printers().validateSlotPrinters(doc.data().settings); }};
     // The dialogs of single groups that are there; the others wait in the
     // program's hooks.
     SystemSettingsHooks &hooks = context.hooks;
@@ -125,8 +120,7 @@ void maintain(MainWindow &window, sheet::SheetDocument &doc, core::SettingsStore
 
 } // namespace
 
-void wirePrintCommands(MainWindow &window, sheet::SheetDocument &doc,
-                       core::SettingsStore &settings)
+void wirePrintCommands(MainWindow &window, sheet::SheetDocument &doc, core::SettingsStore &settings)
 {
     const struct {
         const char *name;

@@ -14,7 +14,7 @@ namespace yk::ui {
 
 class MainWindow;
 
-void wirePrintCommands(MainWindow &window, sheet::SheetDocument &document,
-                       core::SettingsStore &settings);
+void wirePrintCommands(
+    MainWindow &window, sheet::SheetDocument &document, core::SettingsStore &settings);
 
 } // namespace yk::ui

@@ -37,8 +37,8 @@ PrinterInfoDialog::PrinterInfoDialog(const platform::DeviceMetrics &metrics, QWi
     nameControlsForAccessibility(this);
 }
 
-void showPrinterInfo(QWidget *parent, const platform::DeviceMetrics &metrics,
-                     core::SettingsStore &settings)
+void showPrinterInfo(
+    QWidget *parent, const platform::DeviceMetrics &metrics, core::SettingsStore &settings)
 {
     const QString key = QStringLiteral("PTEST");
     PrinterInfoDialog dialog(metrics, parent);

@@ -18,7 +18,7 @@ public:
 };
 
 // Shows the dialog modally over parent; its placement is kept under "PTEST".
-void showPrinterInfo(QWidget *parent, const platform::DeviceMetrics &metrics,
-                     core::SettingsStore &settings);
+void showPrinterInfo(
+    QWidget *parent, const platform::DeviceMetrics &metrics, core::SettingsStore &settings);
 
 } // namespace yk::ui

@@ -29,8 +29,8 @@ const QString kSameAsNormal = QStringLiteral("通常印刷のプリンタと同�
 constexpr int kMinDensity = 5;
 constexpr int kMaxDensity = 100;
 
-QScrollBar *placementBar(Qt::Orientation o, QWidget *parent, const QString &name,
-                         const QString &tip)
+QScrollBar *placementBar(
+    Qt::Orientation o, QWidget *parent, const QString &name, const QString &tip)
 {
     auto *bar = new QScrollBar(o, parent);
     bar->setObjectName(name);
@@ -48,7 +48,8 @@ QScrollBar *placementBar(Qt::Orientation o, QWidget *parent, const QString &name
 // right (bottom) edge. Drawn on paper colours in any desktop palette.
 class PlacementSketch : public QWidget {
 public:
-    explicit PlacementSketch(QWidget *parent) : QWidget(parent)
+    explicit PlacementSketch(QWidget *parent)
+        : QWidget(parent)
     {
         setObjectName(QStringLiteral("picFrame"));
         setMinimumSize(fontMetrics().height() * 7, fontMetrics().height() * 5);
@@ -69,9 +70,9 @@ public:
             return value == 0 ? 0 : value == 1 ? int(core::divTrunc(room, 2)) : room;
         };
         return QRect(inner.topLeft()
-                         + QPoint(offset(across_, inner.width() - paper.width()),
-                                  offset(along_, inner.height() - paper.height())),
-                     paper);
+                + QPoint(offset(across_, inner.width() - paper.width()),
+                    offset(along_, inner.height() - paper.height())),
+            paper);
     }
 
 protected:
@@ -92,9 +93,11 @@ private:
     int along_ = 0;
 };
 
-PrinterSettingsDialog::PrinterSettingsDialog(const PrinterSlots &printerSlots, const QStringList &printers,
-                                             core::SettingsStore *settings, QWidget *parent)
-    : QDialog(parent), slots_(printerSlots), settings_(settings)
+PrinterSettingsDialog::PrinterSettingsDialog(const PrinterSlots &printerSlots,
+    const QStringList &printers, core::SettingsStore *settings, QWidget *parent)
+    : QDialog(parent)
+    , slots_(printerSlots)
+    , settings_(settings)
 {
     setObjectName(QStringLiteral("frmSetPrt"));
     setWindowTitle(QStringLiteral("プリンタ選択"));
@@ -112,26 +115,26 @@ PrinterSettingsDialog::PrinterSettingsDialog(const PrinterSlots &printerSlots, c
 
     // The name the printer list shows; only the settings file sets it to
     // something else than the printer's own name.
-    displayName_ = makeTextBox(this, QStringLiteral("txtPgmPrtName"),
-                               QStringLiteral("プリンタ選択で表示する名前"));
+    displayName_ = makeTextBox(
+        this, QStringLiteral("txtPgmPrtName"), QStringLiteral("プリンタ選択で表示する名前"));
     displayName_->hide();
     auto *displayLabel = new QLabel(QStringLiteral("プリンタ選択で表示する名前"), this);
     displayLabel->setObjectName(QStringLiteral("lblPrtName"));
     displayLabel->hide();
 
-    forceStandard_ = makeCheck(this, QStringLiteral("chkForceFix"),
-                               QStringLiteral("定型用紙の使用を強制する"),
-                               QStringLiteral("用紙の大きさのページでなく、いつもプリンタの定型用紙に印刷します"));
+    forceStandard_
+        = makeCheck(this, QStringLiteral("chkForceFix"), QStringLiteral("定型用紙の使用を強制する"),
+            QStringLiteral("用紙の大きさのページでなく、いつもプリンタの定型用紙に印刷します"));
     swapMargins_ = makeCheck(this, QStringLiteral("chkXchgLRMgn"),
-                             QStringLiteral("左右マージンを入れ替える"),
-                             QStringLiteral("プリンタの右の余白を左の余白として使います"));
+        QStringLiteral("左右マージンを入れ替える"),
+        QStringLiteral("プリンタの右の余白を左の余白として使います"));
 
     auto *placement = new QGroupBox(QStringLiteral("用紙の印刷位置"), this);
     sketch_ = new PlacementSketch(placement);
     across_ = placementBar(Qt::Horizontal, placement, QStringLiteral("HScroll1"),
-                           QStringLiteral("用紙の印刷位置（横）"));
+        QStringLiteral("用紙の印刷位置（横）"));
     along_ = placementBar(Qt::Vertical, placement, QStringLiteral("VScroll1"),
-                          QStringLiteral("用紙の印刷位置（縦）"));
+        QStringLiteral("用紙の印刷位置（縦）"));
     auto *sketchGrid = new QGridLayout(placement);
     sketchGrid->addWidget(sketch_, 0, 0);
     sketchGrid->addWidget(along_, 0, 1);
@@ -146,19 +149,19 @@ PrinterSettingsDialog::PrinterSettingsDialog(const PrinterSlots &printerSlots, c
     lightInkPrinter_->addItem(kSameAsNormal);
     lightInkPrinter_->addItems(printers);
     density_ = makeNumber(lightInk, QStringLiteral("lblUsu"), QStringLiteral("UpDownUsu"),
-                          kMinDensity, kMaxDensity, QStringLiteral("薄墨濃度"));
+        kMinDensity, kMaxDensity, QStringLiteral("薄墨濃度"));
     connect(density_, &NumberField::labelClicked, this, [this] {
         if (settings_)
-            density_->setValue(qBound(kMinDensity, askNumber(this, density_->value(), *settings_),
-                                      kMaxDensity));
+            density_->setValue(
+                qBound(kMinDensity, askNumber(this, density_->value(), *settings_), kMaxDensity));
     });
     auto *lightGrid = new QGridLayout(lightInk);
-    lightGrid->addWidget(makeCaption(lightInk, QStringLiteral("薄墨印刷で使用するプリンタ"),
-                                     lightInkPrinter_),
-                         0, 0);
+    lightGrid->addWidget(
+        makeCaption(lightInk, QStringLiteral("薄墨印刷で使用するプリンタ"), lightInkPrinter_), 0,
+        0);
     lightGrid->addWidget(lightInkPrinter_, 0, 1, 1, 2);
-    lightGrid->addWidget(makeCaption(lightInk, QStringLiteral("薄墨濃度"), density_->label()), 1,
-                         0);
+    lightGrid->addWidget(
+        makeCaption(lightInk, QStringLiteral("薄墨濃度"), density_->label()), 1, 0);
     auto *densityRow = new QHBoxLayout;
     densityRow->addWidget(density_);
     densityRow->addWidget(new QLabel(QStringLiteral("%"), lightInk));
@@ -167,15 +170,16 @@ PrinterSettingsDialog::PrinterSettingsDialog(const PrinterSlots &printerSlots, c
     lightGrid->setColumnStretch(1, 1);
 
     auto *ok = makeButton(this, QStringLiteral("cmdOk"), QStringLiteral("決定"),
-                          QStringLiteral("各種設定を決定します"));
+        QStringLiteral("各種設定を決定します"));
     auto *cancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("取消"),
-                              QStringLiteral("設定を元に戻します"));
+        QStringLiteral("設定を元に戻します"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *page = new QGridLayout;
-    page->addWidget(makeCaption(this, QStringLiteral("ゆいかざで使用するプリンタ"), printer_), 0, 0);
+    page->addWidget(
+        makeCaption(this, QStringLiteral("ゆいかざで使用するプリンタ"), printer_), 0, 0);
     page->addWidget(printer_, 0, 1);
     page->addWidget(displayLabel, 1, 0);
     page->addWidget(displayName_, 1, 1);
@@ -204,10 +208,11 @@ PrinterSettingsDialog::PrinterSettingsDialog(const PrinterSlots &printerSlots, c
 void PrinterSettingsDialog::showSlot(const core::PrinterSlot &slot)
 {
     // A printer that is no longer installed shows as the default printer.
-    const int printer = printer_->findText(slot.deviceName, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int printer
+        = printer_->findText(slot.deviceName, Qt::MatchExactly | Qt::MatchCaseSensitive);
     printer_->setCurrentIndex(slot.deviceName.isEmpty() || printer < 1 ? 0 : printer);
-    const int light =
-        lightInkPrinter_->findText(slot.lightInkDeviceName, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int light = lightInkPrinter_->findText(
+        slot.lightInkDeviceName, Qt::MatchExactly | Qt::MatchCaseSensitive);
     lightInkPrinter_->setCurrentIndex(slot.lightInkDeviceName.isEmpty() || light < 1 ? 0 : light);
     displayName_->setText(slot.displayName);
     across_->setValue(qBound(0, slot.horizontalPlacement, 2));
@@ -239,8 +244,8 @@ PrinterSlots PrinterSettingsDialog::printerSlots() const
     shown.forceStandardPaper = forceStandard_->isChecked();
     shown.swapSideMargins = swapMargins_->isChecked();
     shown.lightInkDensity = density_->value();
-    shown.lightInkDeviceName =
-        lightInkPrinter_->currentIndex() <= 0 ? QString() : lightInkPrinter_->currentText();
+    shown.lightInkDeviceName
+        = lightInkPrinter_->currentIndex() <= 0 ? QString() : lightInkPrinter_->currentText();
     for (size_t i = 1; i < s.size(); ++i)
         if (s[i].deviceName.isEmpty())
             s[i].displayName.clear();
@@ -248,7 +253,7 @@ PrinterSlots PrinterSettingsDialog::printerSlots() const
 }
 
 bool showPrinterSettings(QWidget *parent, core::AppSettings &settings, const QStringList &printers,
-                         core::SettingsStore &store)
+    core::SettingsStore &store)
 {
     const QString key = QStringLiteral("PTSEL");
     PrinterSettingsDialog dialog(settings.printerSlots, printers, &store, parent);

@@ -32,7 +32,7 @@ class PrinterSettingsDialog : public QDialog {
 public:
     // printers: the system's printers in the system's order.
     PrinterSettingsDialog(const PrinterSlots &printerSlots, const QStringList &printers,
-                          core::SettingsStore *settings = nullptr, QWidget *parent = nullptr);
+        core::SettingsStore *settings = nullptr, QWidget *parent = nullptr);
 
     // The slots with the shown one stored: "通常使うプリンタ" empties its
     // printer and name; slots 1 to 3 without a printer lose their name.
@@ -59,6 +59,6 @@ private:
 // the settings (in memory: the file is written by the system settings).
 // Placement under "PTSEL". True when stored.
 bool showPrinterSettings(QWidget *parent, core::AppSettings &settings, const QStringList &printers,
-                         core::SettingsStore &store);
+    core::SettingsStore &store);
 
 } // namespace yk::ui

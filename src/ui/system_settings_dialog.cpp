@@ -51,7 +51,10 @@ QIcon swatch(int storedColour, int size)
     return QIcon(pixmap);
 }
 
-QLabel *unit(QWidget *parent, const QString &text) { return new QLabel(text, parent); }
+QLabel *unit(QWidget *parent, const QString &text)
+{
+    return new QLabel(text, parent);
+}
 
 } // namespace
 
@@ -62,15 +65,16 @@ SystemSettingsHooks &systemSettingsHooks()
 }
 
 SystemSettingsDialog::SystemSettingsDialog(SystemSettingsContext context, QWidget *parent)
-    : QDialog(parent), context_(std::move(context))
+    : QDialog(parent)
+    , context_(std::move(context))
 {
     setObjectName(QStringLiteral("frmMent"));
     setWindowTitle(QStringLiteral("システム設定"));
 
     auto *ok = makeButton(this, QStringLiteral("cmdOk"), QStringLiteral("決定"),
-                          QStringLiteral("設定を保存して閉じます"));
+        QStringLiteral("設定を保存して閉じます"));
     auto *cancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("取消"),
-                              QStringLiteral("変更を元に戻して閉じます"));
+        QStringLiteral("変更を元に戻して閉じます"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &SystemSettingsDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &SystemSettingsDialog::reject);
@@ -104,14 +108,12 @@ SystemSettingsDialog::SystemSettingsDialog(SystemSettingsContext context, QWidge
 }
 
 NumberField *SystemSettingsDialog::number(QWidget *parent, const QString &labelName,
-                                          const QString &arrowsName, int minimum, int maximum,
-                                          const QString &caption)
+    const QString &arrowsName, int minimum, int maximum, const QString &caption)
 {
     NumberField *n = makeNumber(parent, labelName, arrowsName, minimum, maximum, caption);
     // A click on the number opens the keypad; the number is held to its range.
-    connect(n, &NumberField::labelClicked, this, [this, n] {
-        n->setValue(askNumber(this, n->value(), context_.store));
-    });
+    connect(n, &NumberField::labelClicked, this,
+        [this, n] { n->setValue(askNumber(this, n->value(), context_.store)); });
     return n;
 }
 
@@ -134,8 +136,8 @@ QWidget *SystemSettingsDialog::buildNames()
 
     auto *modes = new QButtonGroup(box);
     auto *modeRow = new QHBoxLayout;
-    const QString captions[] = {QStringLiteral("全体"), QStringLiteral("名前"),
-                                QStringLiteral("会社")};
+    const QString captions[]
+        = {QStringLiteral("全体"), QStringLiteral("名前"), QStringLiteral("会社")};
     for (int i = 0; i < 3; ++i) {
         centerMode_[i] = makeRadio(box, QStringLiteral("optCenMode_%1").arg(i), captions[i]);
         modes->addButton(centerMode_[i], i);
@@ -145,13 +147,15 @@ QWidget *SystemSettingsDialog::buildNames()
     grid->addWidget(new QLabel(QStringLiteral("中心の項目"), box), 1, 0);
     grid->addLayout(modeRow, 1, 1, 1, 2);
 
-    nameAlign_ = makeCheck(box, QStringLiteral("chkNameSep"), QStringLiteral("名を揃える(空白区切)"));
+    nameAlign_
+        = makeCheck(box, QStringLiteral("chkNameSep"), QStringLiteral("名を揃える(空白区切)"));
     grid->addWidget(nameAlign_, 2, 0, 1, 2);
-    grid->addWidget(guide(box, 0, QStringLiteral("姓を入力した後、スペースで_名前の位置を頭揃えする機能です")),
-                    2, 2, 2, 1);
+    grid->addWidget(
+        guide(box, 0, QStringLiteral("姓を入力した後、スペースで_名前の位置を頭揃えする機能です")),
+        2, 2, 2, 1);
 
     givenGap_ = number(box, QStringLiteral("lblNdf"), QStringLiteral("UpDown2"), 0, 500,
-                       QStringLiteral("姓と名の間隔"));
+        QStringLiteral("姓と名の間隔"));
     // The gap applies only to names aligned at the blank.
     connect(nameAlign_, &QCheckBox::toggled, givenGap_, &QWidget::setEnabled);
     auto *gapRow = new QHBoxLayout;
@@ -162,16 +166,15 @@ QWidget *SystemSettingsDialog::buildNames()
     grid->addLayout(gapRow, 3, 1);
 
     itemSpacing_ = number(box, QStringLiteral("lblBdf"), QStringLiteral("UpDown1"), 0, 500,
-                          QStringLiteral("各項目の行間隔"));
+        QStringLiteral("各項目の行間隔"));
     auto *spacingRow = new QHBoxLayout;
     spacingRow->addWidget(itemSpacing_);
     spacingRow->addWidget(unit(box, QStringLiteral("mm")));
     spacingRow->addStretch(1);
-    grid->addWidget(makeCaption(box, QStringLiteral("各項目の行間隔"), itemSpacing_->label()), 4,
-                    0);
+    grid->addWidget(
+        makeCaption(box, QStringLiteral("各項目の行間隔"), itemSpacing_->label()), 4, 0);
     grid->addLayout(spacingRow, 4, 1);
-    grid->addWidget(guide(box, 3, QStringLiteral("各項目の行間隔を設定します_(基準値=0mm)")), 4,
-                    2);
+    grid->addWidget(guide(box, 3, QStringLiteral("各項目の行間隔を設定します_(基準値=0mm)")), 4, 2);
     grid->setColumnStretch(1, 1);
     return box;
 }
@@ -181,9 +184,9 @@ QWidget *SystemSettingsDialog::buildPositions()
     auto *box = new QGroupBox(QStringLiteral("縦位置"), this);
     auto *grid = new QGridLayout(box);
     omotePos_ = number(box, QStringLiteral("lblOVP"), QStringLiteral("UpDown3"), 40, 60,
-                       QStringLiteral("表書きの縦位置"));
+        QStringLiteral("表書きの縦位置"));
     namesPos_ = number(box, QStringLiteral("lblNVP"), QStringLiteral("UpDown4"), 40, 60,
-                       QStringLiteral("各項目の縦位置"));
+        QStringLiteral("各項目の縦位置"));
     int row = 0;
     const struct {
         NumberField *field;
@@ -192,9 +195,9 @@ QWidget *SystemSettingsDialog::buildPositions()
         QString guideText;
     } rows[] = {
         {omotePos_, QStringLiteral("表書きの縦位置"), 2,
-         QStringLiteral("表書きの上下位置を指定します_(基準値=53%)")},
+            QStringLiteral("表書きの上下位置を指定します_(基準値=53%)")},
         {namesPos_, QStringLiteral("各項目の縦位置"), 1,
-         QStringLiteral("各項目の上下位置を指定します_(基準値=47%)")},
+            QStringLiteral("各項目の上下位置を指定します_(基準値=47%)")},
     };
     for (const auto &r : rows) {
         auto *line = new QHBoxLayout;
@@ -216,13 +219,13 @@ QWidget *SystemSettingsDialog::buildSizes()
     auto *grid = new QGridLayout(box);
 
     omoteChars_ = number(box, QStringLiteral("lblDefChrUe"), QStringLiteral("UpDownDefChrUe"), 1,
-                         16, QStringLiteral("表書の基準文字数"));
+        16, QStringLiteral("表書の基準文字数"));
     namesChars_ = number(box, QStringLiteral("lblDefChrNm"), QStringLiteral("UpDownDefChrNm"), 1,
-                         16, QStringLiteral("名前の基準文字数"));
+        16, QStringLiteral("名前の基準文字数"));
     auto *omoteDetail = makeButton(box, QStringLiteral("cmdOSADT"), QStringLiteral("詳細設定"),
-                                   QStringLiteral("表書の自動サイズを詳しく設定します"));
+        QStringLiteral("表書の自動サイズを詳しく設定します"));
     auto *namesDetail = makeButton(box, QStringLiteral("cmdNSADT"), QStringLiteral("詳細設定"),
-                                   QStringLiteral("名前の自動サイズを詳しく設定します"));
+        QStringLiteral("名前の自動サイズを詳しく設定します"));
     connect(omoteDetail, &QPushButton::clicked, this, [this] { openAutoSizeDetail(false); });
     connect(namesDetail, &QPushButton::clicked, this, [this] { openAutoSizeDetail(true); });
     const struct {
@@ -232,31 +235,31 @@ QWidget *SystemSettingsDialog::buildSizes()
         QPushButton *detail;
     } autoRows[] = {
         {QStringLiteral("表書の大きさ"), QStringLiteral("基準文字数 (基準値=4)"), omoteChars_,
-         omoteDetail},
+            omoteDetail},
         {QStringLiteral("名前の大きさ"), QStringLiteral("基準文字数 (基準値=5)"), namesChars_,
-         namesDetail},
+            namesDetail},
     };
     int row = 0;
     for (const auto &r : autoRows) {
-        grid->addWidget(makeCaption(box, r.caption + u'\n' + r.charsCaption, r.chars->label()),
-                        row, 0);
+        grid->addWidget(
+            makeCaption(box, r.caption + u'\n' + r.charsCaption, r.chars->label()), row, 0);
         grid->addWidget(r.chars, row, 1);
         grid->addWidget(r.detail, row, 2);
         ++row;
     }
 
     address_ = number(box, QStringLiteral("lblJsz"), QStringLiteral("UpDownJsz"), 0, 100,
-                      QStringLiteral("住所の大きさ"));
+        QStringLiteral("住所の大きさ"));
     company_ = number(box, QStringLiteral("lblCsz"), QStringLiteral("UpDownCsz"), 0, 100,
-                      QStringLiteral("会社名の大きさ"));
+        QStringLiteral("会社名の大きさ"));
     title_ = number(box, QStringLiteral("lblYsz"), QStringLiteral("UpDownYsz"), 0, 100,
-                    QStringLiteral("役職の大きさ"));
+        QStringLiteral("役職の大きさ"));
     furigana_ = number(box, QStringLiteral("lblFsz"), QStringLiteral("UpDownFsz"), 0, 100,
-                       QStringLiteral("ふりがなの大きさ"));
+        QStringLiteral("ふりがなの大きさ"));
     soe_ = number(box, QStringLiteral("lblSoeSz"), QStringLiteral("UpDownSoeSz"), 0, 100,
-                  QStringLiteral("添書の大きさ"));
+        QStringLiteral("添書の大きさ"));
     free_ = number(box, QStringLiteral("lblFreeSz"), QStringLiteral("UpDownFreeSz"), 0, 100,
-                   QStringLiteral("フリー入力の大きさ"));
+        QStringLiteral("フリー入力の大きさ"));
     for (NumberField *n : {address_, company_, title_, furigana_, soe_, free_}) {
         grid->addWidget(makeCaption(box, n->toolTip(), n->label()), row, 0);
         grid->addWidget(n, row, 1);
@@ -289,9 +292,9 @@ QWidget *SystemSettingsDialog::buildNoBackground()
     auto *box = new QGroupBox(QStringLiteral("背景無し印刷"), this);
     auto *row = new QHBoxLayout(box);
     noBkgShown_ = makeRadio(box, QStringLiteral("optNoBkg_0"), QStringLiteral("表示する"),
-                            QStringLiteral("「背景なし印刷」を画面に表示します"));
+        QStringLiteral("「背景なし印刷」を画面に表示します"));
     noBkgHidden_ = makeRadio(box, QStringLiteral("optNoBkg_1"), QStringLiteral("表示しない"),
-                             QStringLiteral("「背景なし印刷」を画面に表示しません"));
+        QStringLiteral("「背景なし印刷」を画面に表示しません"));
     row->addWidget(noBkgShown_);
     row->addWidget(noBkgHidden_);
     row->addStretch(1);
@@ -313,34 +316,37 @@ QWidget *SystemSettingsDialog::buildOtherSettings()
         std::function<void()> action;
     } buttons[] = {
         {"cmdFont", QStringLiteral("書体設定"), QStringLiteral("書体の一覧を設定します"),
-         plain(hooks.fontList)},
+            plain(hooks.fontList)},
         {"cmdPicture", QStringLiteral("画像設定"), QStringLiteral("画像の一覧を設定します"),
-         plain(hooks.pictureSettings)},
+            plain(hooks.pictureSettings)},
         {"cmdBackgd", QStringLiteral("画面設定"), QStringLiteral("水引のガイドと方眼を設定します"),
-         hooks.previewSettings ? std::function<void()>([this] {
-             const auto modes = context_.hooks.previewSettings(this, guideMode_, gridMode_);
-             if (modes) {
-                 guideMode_ = modes->first;
-                 gridMode_ = modes->second;
-             }
-         })
-                               : std::function<void()>()},
-        {"cmdSetPrinter", QStringLiteral("プリンタ設定"), QStringLiteral("印刷に使うプリンタを設定します"),
-         [this] {
-             showPrinterSettings(this, context_.settings, context_.printers, context_.store);
-         }},
-        {"cmdPtrn", QStringLiteral("パターン設定"), QStringLiteral("パターンの管理方法を設定します"),
-         plain(hooks.patternSettings)},
+            hooks.previewSettings ? std::function<void()>([this] {
+                const auto modes = context_.hooks.previewSettings(this, guideMode_, gridMode_);
+                if (modes) {
+                    guideMode_ = modes->first;
+                    gridMode_ = modes->second;
+                }
+            })
+                                  : std::function<void()>()},
+        {"cmdSetPrinter", QStringLiteral("プリンタ設定"),
+            QStringLiteral("印刷に使うプリンタを設定します"),
+            [this] {
+                showPrinterSettings(this, context_.settings, context_.printers, context_.store);
+            }},
+        {"cmdPtrn", QStringLiteral("パターン設定"),
+            QStringLiteral("パターンの管理方法を設定します"), plain(hooks.patternSettings)},
         {"cmdBackup", QStringLiteral("設定保存"), QStringLiteral("設定とデータを保存します"),
-         plain(hooks.backupSave)},
-        {"cmdRestore", QStringLiteral("設定読込"), QStringLiteral("保存した設定とデータを読み込みます"),
-         hooks.backupLoad ? std::function<void()>([this] {
-             context_.hooks.backupLoad(this);
-             showSettings();
-         })
-                          : std::function<void()>()},
-        {"cmdVersion", QStringLiteral("バージョン情報"), QStringLiteral("バージョン情報を表示します"),
-         [this] { showAbout(this, context_.store, context_.messages); }},
+            plain(hooks.backupSave)},
+        {"cmdRestore", QStringLiteral("設定読込"),
+            QStringLiteral("保存した設定とデータを読み込みます"),
+            hooks.backupLoad ? std::function<void()>([this] {
+                context_.hooks.backupLoad(this);
+                showSettings();
+            })
+                             : std::function<void()>()},
+        {"cmdVersion", QStringLiteral("バージョン情報"),
+            QStringLiteral("バージョン情報を表示します"),
+            [this] { showAbout(this, context_.store, context_.messages); }},
     };
     int at = 0;
     for (const auto &b : buttons) {
@@ -358,7 +364,7 @@ void SystemSettingsDialog::openAutoSizeDetail(bool names)
 {
     core::AppSettings &s = context_.settings;
     showAutoSizeDetail(this, names ? AutoSizeMode::Names : AutoSizeMode::Omote,
-                       names ? s.namesAuto : s.omoteAuto, context_.store);
+        names ? s.namesAuto : s.omoteAuto, context_.store);
 }
 
 void SystemSettingsDialog::showSettings()
@@ -392,7 +398,8 @@ void SystemSettingsDialog::showSettings()
     const int icon = fontMetrics().height();
     for (int i = 0; i < core::AppSettings::kSelectableInks; ++i)
         basicColour_->addItem(swatch(s.inkPalette[size_t(i)], icon), QString::number(i + 1));
-    basicColour_->setCurrentIndex(qBound(0, s.basicColorIndex, core::AppSettings::kSelectableInks - 1));
+    basicColour_->setCurrentIndex(
+        qBound(0, s.basicColorIndex, core::AppSettings::kSelectableInks - 1));
 }
 
 void SystemSettingsDialog::storeSettings()

@@ -11,8 +11,8 @@
 
 #include "core/app_settings.h"
 #include "core/messages.h"
-#include "settings/settings_file.h"
 #include "core/settings_store.h"
+#include "settings/settings_file.h"
 
 #include <QDialog>
 
@@ -31,15 +31,14 @@ class NumberField;
 // The dialogs other parts of the program bring, opened from this one. A
 // button whose dialog is not there is shown disabled.
 struct SystemSettingsHooks {
-    std::function<void(QWidget *parent)> fontList;        // "書体設定"
+    std::function<void(QWidget *parent)> fontList; // "書体設定"
     std::function<void(QWidget *parent)> pictureSettings; // "画像設定"
     // "画面設定": the preview settings with the mizuhiki guide and grid
     // modes; the new modes when the operator confirmed them.
-    std::function<std::optional<std::pair<int, int>>(QWidget *parent, int guideMode,
-                                                     int gridMode)>
+    std::function<std::optional<std::pair<int, int>>(QWidget *parent, int guideMode, int gridMode)>
         previewSettings;
     std::function<void(QWidget *parent)> patternSettings; // "パターン設定"
-    std::function<void(QWidget *parent)> backupSave;      // "設定保存"
+    std::function<void(QWidget *parent)> backupSave; // "設定保存"
     // "設定読込": the settings may have been read anew; the dialog shows
     // them again afterwards.
     std::function<void(QWidget *parent)> backupLoad;
@@ -50,9 +49,9 @@ SystemSettingsHooks &systemSettingsHooks();
 
 struct SystemSettingsContext {
     core::AppSettings &settings;
-    QString settingsFile;   // NOSHI.INI
-    core::DesignInks inks;  // the current sheet's inks, written with the settings
-    QStringList printers;   // the system's printers, for the printer settings
+    QString settingsFile; // NOSHI.INI
+    core::DesignInks inks; // the current sheet's inks, written with the settings
+    QStringList printers; // the system's printers, for the printer settings
     core::SettingsStore &store;
     core::Messages &messages;
     // After the file was read back ("取消"): the printers of the slots are
@@ -82,7 +81,7 @@ private:
     QWidget *buildNoBackground();
     QWidget *buildOtherSettings();
     NumberField *number(QWidget *parent, const QString &labelName, const QString &arrowsName,
-                        int minimum, int maximum, const QString &caption);
+        int minimum, int maximum, const QString &caption);
     void openAutoSizeDetail(bool names);
 
     SystemSettingsContext context_;
@@ -90,12 +89,12 @@ private:
     int gridMode_ = 0;
 
     NumberField *itemSpacing_ = nullptr; // lblBdf
-    NumberField *givenGap_ = nullptr;    // lblNdf
-    QCheckBox *nameAlign_ = nullptr;     // chkNameSep
-    NumberField *omotePos_ = nullptr;    // lblOVP
-    NumberField *namesPos_ = nullptr;    // lblNVP
-    NumberField *omoteChars_ = nullptr;  // lblDefChrUe
-    NumberField *namesChars_ = nullptr;  // lblDefChrNm
+    NumberField *givenGap_ = nullptr; // lblNdf
+    QCheckBox *nameAlign_ = nullptr; // chkNameSep
+    NumberField *omotePos_ = nullptr; // lblOVP
+    NumberField *namesPos_ = nullptr; // lblNVP
+    NumberField *omoteChars_ = nullptr; // lblDefChrUe
+    NumberField *namesChars_ = nullptr; // lblDefChrNm
     NumberField *address_ = nullptr;
     NumberField *company_ = nullptr;
     NumberField *title_ = nullptr;
@@ -103,11 +102,11 @@ private:
     NumberField *soe_ = nullptr;
     NumberField *free_ = nullptr;
     QRadioButton *centred_ = nullptr; // optCenter
-    QRadioButton *top_ = nullptr;     // optTop
+    QRadioButton *top_ = nullptr; // optTop
     QRadioButton *centerMode_[3] = {};
     QRadioButton *noBkgShown_ = nullptr;
     QRadioButton *noBkgHidden_ = nullptr;
-    QComboBox *basicFont_ = nullptr;  // cmbFont
+    QComboBox *basicFont_ = nullptr; // cmbFont
     QComboBox *basicColour_ = nullptr; // imcombColor
 };
 

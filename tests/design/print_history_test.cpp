@@ -51,8 +51,8 @@ QImage thumbnail(QColor colour)
 
 TEST_F(PrintHistoryTest, AppendsNewestFirstWithItsThumbnail)
 {
-    const PrintHistory::Appended first =
-        history().append(test::historyDesign(), kToday, thumbnail(Qt::red));
+    const PrintHistory::Appended first
+        = history().append(test::historyDesign(), kToday, thumbnail(Qt::red));
     EXPECT_EQ(first.status, PrintHistory::Appended::Status::Added);
     EXPECT_EQ(first.imageNumber, 1);
     const PrintHistory::Appended second = history().append(
@@ -67,8 +67,8 @@ TEST_F(PrintHistoryTest, AppendsNewestFirstWithItsThumbnail)
     EXPECT_FALSE(entries[1].photo);
     EXPECT_TRUE(entries[0].sound && entries[1].sound);
     // The entry is the design record as NOSHI.DEF holds it.
-    EXPECT_TRUE(historyBytes().startsWith("45293,2\r\n" + test::recordBytes(test::historyDesign(
-                                                            QStringLiteral("A.jpg")))));
+    EXPECT_TRUE(historyBytes().startsWith(
+        "45293,2\r\n" + test::recordBytes(test::historyDesign(QStringLiteral("A.jpg")))));
 
     const pictures::ThumbnailFile pcx(file(PrintHistory::thumbnailFileName()));
     EXPECT_EQ(pcx.readPage(1).pixelColor(50, 30), QColor(Qt::red));
@@ -92,8 +92,7 @@ TEST_F(PrintHistoryTest, TakesTheLowestNumberNoHeaderMarks)
         for (const QByteArray &h : c.headers)
             bytes += h + "\r\n" + record;
         writeHistory(bytes);
-        EXPECT_EQ(history().append(test::historyDesign(), kToday, QImage()).imageNumber,
-                  c.expected)
+        EXPECT_EQ(history().append(test::historyDesign(), kToday, QImage()).imageNumber, c.expected)
             << c.headers.join(' ').toStdString();
     }
 }
@@ -139,7 +138,7 @@ TEST_F(PrintHistoryTest, AHistoryEndingInAHeaderIsLeftAlone)
     const QByteArray bytes = historyOf(0, 2) + "45292,3\r\n";
     writeHistory(bytes);
     EXPECT_EQ(history().append(test::historyDesign(), kToday, QImage()).status,
-              PrintHistory::Appended::Status::Skipped);
+        PrintHistory::Appended::Status::Skipped);
     EXPECT_EQ(historyBytes(), bytes);
 }
 
@@ -183,8 +182,7 @@ TEST_F(PrintHistoryTest, PurgeRemovesOnlyOldPhotoEntries)
     const QByteArray plain = test::recordBytes(test::historyDesign());
     const int cutOff = dayNumber(QDate(2024, 2, 29));
     writeHistory(test::historyEntry(cutOff + 1, 1, photo) + test::historyEntry(cutOff, 2, photo)
-                 + test::historyEntry(cutOff - 400, 3, plain)
-                 + test::historyEntry(cutOff - 1, 4, photo));
+        + test::historyEntry(cutOff - 400, 3, plain) + test::historyEntry(cutOff - 1, 4, photo));
     EXPECT_EQ(history().purgeOldPhotos(QDate(2024, 5, 31), 2), 2);
     const auto entries = historyEntries(historyBytes());
     ASSERT_EQ(entries.size(), 2u);
@@ -201,7 +199,7 @@ TEST_F(PrintHistoryTest, PhotoNamesCountEighthsOfASecond)
     EXPECT_EQ(first, QStringLiteral("161D9000.jpg"));
     ASSERT_TRUE(writeWholeFile(file(first), "x"));
     EXPECT_EQ(newPhotoFileName(dir_.path(), QStringLiteral("jpg"), at.addMSecs(3000)),
-              QStringLiteral("161D9001.jpg"));
+        QStringLiteral("161D9001.jpg"));
 }
 
 // Run by the test below in a process of its own: appends until killed.
@@ -214,8 +212,8 @@ TEST(PrintHistoryChild, AppendsUntilKilled)
     std::puts("appending");
     std::fflush(stdout);
     for (int i = 0;; ++i)
-        history.append(test::historyDesign(i % 2 ? QStringLiteral("A.jpg") : QString()), kToday,
-                       QImage());
+        history.append(
+            test::historyDesign(i % 2 ? QStringLiteral("A.jpg") : QString()), kToday, QImage());
 }
 
 TEST_F(PrintHistoryTest, AnAppendKilledAtAnyMomentLeavesAWholeHistory)

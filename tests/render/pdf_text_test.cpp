@@ -26,7 +26,7 @@ using namespace yk::render;
 namespace {
 
 // A4 at 720 dpi, as the built-in printer gives it.
-const PageGeometry kPage{720, 720, 5953, 8419, 0, 0};
+const PageGeometry kPage {720, 720, 5953, 8419, 0, 0};
 
 struct Run {
     const char *what;
@@ -42,14 +42,16 @@ struct Run {
 // face a PDF cannot take as it is (PostScript outlines), drawn as outlines.
 const Run kRuns[] = {
     {"inscription", QStringLiteral("御祝　中心試験ー"), QStringLiteral("@FGP行書体CC-M"), kVertical,
-     100, false},
-    {"brackets", QStringLiteral("「寿」、。"), QStringLiteral("@ＭＳ Ｐ明朝"), kVertical, 100, false},
-    {"half-width", QStringLiteral("山田AB12ｶﾅ"), QStringLiteral("@ＭＳ Ｐ明朝"), kVertical, 70, false},
-    {"horizontal", QStringLiteral("山田 太郎 Yamada"), QStringLiteral("@ＭＳ Ｐゴシック"), kHorizontal,
-     130, false},
+        100, false},
+    {"brackets", QStringLiteral("「寿」、。"), QStringLiteral("@ＭＳ Ｐ明朝"), kVertical, 100,
+        false},
+    {"half-width", QStringLiteral("山田AB12ｶﾅ"), QStringLiteral("@ＭＳ Ｐ明朝"), kVertical, 70,
+        false},
+    {"horizontal", QStringLiteral("山田 太郎 Yamada"), QStringLiteral("@ＭＳ Ｐゴシック"),
+        kHorizontal, 130, false},
     {"spread", QStringLiteral("鈴木一郎"), QStringLiteral("@ミラユ太楷書P"), kVertical, 100, true},
     {"outline face", QStringLiteral("佐藤花子"), QStringLiteral("@Noto Serif CJK JP"), kVertical,
-     100, false},
+        100, false},
 };
 
 void drawRuns(QPainter &painter)
@@ -78,13 +80,16 @@ bool writePdf(const QString &path, const std::function<void(QPainter &)> &draw)
     return painter.end();
 }
 
-QString tool(const char *name) { return QStandardPaths::findExecutable(QString::fromLatin1(name)); }
+QString tool(const char *name)
+{
+    return QStandardPaths::findExecutable(QString::fromLatin1(name));
+}
 
 QImage rasterise(const QString &pdf, const QString &stem)
 {
-    QProcess::execute(tool("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("600"),
-                                         QStringLiteral("-gray"), QStringLiteral("-singlefile"),
-                                         pdf, stem});
+    QProcess::execute(tool("pdftoppm"),
+        {QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-gray"),
+            QStringLiteral("-singlefile"), pdf, stem});
     // A page at 600 dpi is larger than Qt reads by default.
     QImageReader::setAllocationLimit(0);
     return QImage(stem + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
@@ -157,7 +162,8 @@ TEST(PdfText, GlyphsLandWhereTheOutlinesLandAndStayText)
     // The vertical forms (ー、。「」) have no character of their own in the
     // font's map and drop out of the text; everything else is there.
     for (const char *words : {"御祝中心試験", "寿", "山田AB12ｶﾅ", "山田 太郎 Yamada", "鈴木一郎"})
-        EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words << " in " << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(words)))
+            << words << " in " << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("佐藤"))); // drawn as outlines
     EXPECT_TRUE(textOf(asOutlines).isEmpty());
     // Text is smaller than outlines: each glyph goes in once, as a subset.

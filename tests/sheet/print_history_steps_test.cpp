@@ -25,13 +25,12 @@ TEST(PrintHistorySteps, ThePurgeDeletesOnlyThePhotographsNothingNamesAnyMore)
     const QDate today(2024, 5, 31);
     const int old = design::dayNumber(QDate(2023, 1, 1));
     const int recent = design::dayNumber(today);
-    ASSERT_TRUE(test::writeWholeFile(
-        paths.file(design::PrintHistory::fileName()),
+    ASSERT_TRUE(test::writeWholeFile(paths.file(design::PrintHistory::fileName()),
         test::historyEntry(recent, 1, test::recordBytes(test::historyDesign("NEW.jpg")))
             + test::historyEntry(old, 2, test::recordBytes(test::historyDesign("OLD.jpg")))));
     // Not read back yet when the purge runs.
     ASSERT_TRUE(test::writeWholeFile(paths.file(QStringLiteral("NOSHI.DEF")),
-                                     test::recordBytes(test::historyDesign("LAST.jpg"))));
+        test::recordBytes(test::historyDesign("LAST.jpg"))));
 
     sheet::ShopData data(paths);
     data.settings.photoRetention = 2;
@@ -41,8 +40,9 @@ TEST(PrintHistorySteps, ThePurgeDeletesOnlyThePhotographsNothingNamesAnyMore)
     EXPECT_TRUE(messages.shown.empty());
     QStringList left = npict.entryList(QDir::Files);
     left.sort();
-    EXPECT_EQ(left, (QStringList{"LAST.jpg", "NEW.jpg"}));
-    EXPECT_EQ(test::historyEntries(test::readWholeFile(paths.file(design::PrintHistory::fileName())))
-                  .size(),
-              1u);
+    EXPECT_EQ(left, (QStringList {"LAST.jpg", "NEW.jpg"}));
+    EXPECT_EQ(
+        test::historyEntries(test::readWholeFile(paths.file(design::PrintHistory::fileName())))
+            .size(),
+        1u);
 }

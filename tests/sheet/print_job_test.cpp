@@ -49,7 +49,10 @@ void onAnotherThread(const std::function<void()> &work)
 
 class PrintJobTest : public ::testing::Test {
 protected:
-    explicit PrintJobTest(bool failEnd = false) : shop(inkjetSystem(failEnd)) {}
+    explicit PrintJobTest(bool failEnd = false)
+        : shop(inkjetSystem(failEnd))
+    {
+    }
 
     void SetUp() override
     {
@@ -78,7 +81,8 @@ protected:
     QString dataFile(const QString &name) const { return shop.paths.file(name); }
     std::vector<test::ReadEntry> history() const
     {
-        return test::historyEntries(test::readWholeFile(dataFile(design::PrintHistory::fileName())));
+        return test::historyEntries(
+            test::readWholeFile(dataFile(design::PrintHistory::fileName())));
     }
     QStringList shownTexts() const
     {
@@ -121,10 +125,10 @@ TEST_F(PrintJobTest, PrintsTheCopiesInOneDocumentAndRecordsTheSheet)
 
     const auto entries = history();
     ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].header,
-              QByteArray::number(design::dayNumber(QDate::currentDate())) + ",1");
-    const QImage thumbnail =
-        pictures::ThumbnailFile(dataFile(design::PrintHistory::thumbnailFileName())).readPage(1);
+    EXPECT_EQ(
+        entries[0].header, QByteArray::number(design::dayNumber(QDate::currentDate())) + ",1");
+    const QImage thumbnail
+        = pictures::ThumbnailFile(dataFile(design::PrintHistory::thumbnailFileName())).readPage(1);
     EXPECT_EQ(thumbnail.size(), QSize(100, 60));
     EXPECT_EQ(result.historyImage, 1);
 
@@ -148,16 +152,16 @@ TEST_F(PrintJobTest, AsksWhatTheShopsPrintersCallFor)
         PrintOutcome outcome;
     } cases[] = {
         {"no second printer", {}, QStringLiteral("Inkjet"), 0, false, {}, MessageAnswer::Ok, {},
-         PrintOutcome::Printed},
+            PrintOutcome::Printed},
         {"cancelled", QStringLiteral("Inkjet"), {}, 0, false, {}, MessageAnswer::Cancel,
-         {QStringLiteral("印刷するプリンタ 『通常使うプリンタ』")}, PrintOutcome::Cancelled},
+            {QStringLiteral("印刷するプリンタ 『通常使うプリンタ』")}, PrintOutcome::Cancelled},
         {"right guide", QStringLiteral("Inkjet"), {}, 1, false, {}, MessageAnswer::Ok,
-         {QStringLiteral("印刷するプリンタ 『通常使うプリンタ』"),
-          QStringLiteral("右側の用紙ガイドを右端によせて下さい")},
-         PrintOutcome::Printed},
+            {QStringLiteral("印刷するプリンタ 『通常使うプリンタ』"),
+                QStringLiteral("右側の用紙ガイドを右端によせて下さい")},
+            PrintOutcome::Printed},
         {"light-ink printer", QStringLiteral("Inkjet"), {}, 0, true, QStringLiteral("PDF出力"),
-         MessageAnswer::Ok, {QStringLiteral("印刷するプリンタ 『PDF出力』")},
-         PrintOutcome::Printed},
+            MessageAnswer::Ok, {QStringLiteral("印刷するプリンタ 『PDF出力』")},
+            PrintOutcome::Printed},
     };
     for (const auto &c : cases) {
         core::AppSettings &s = shop.data.settings;
@@ -239,7 +243,7 @@ TEST_F(PrintJobTest, APaperThePrinterRefusesPrintsNothing)
     options.lightInk = true;
     EXPECT_EQ(print(options).outcome, PrintOutcome::Refused);
     EXPECT_EQ(shownTexts(),
-              QStringList{QStringLiteral("このプリンター/用紙サイズではご使用いただけません。")});
+        QStringList {QStringLiteral("このプリンター/用紙サイズではご使用いただけません。")});
     EXPECT_TRUE(printer()->pages().isEmpty());
     EXPECT_TRUE(history().empty());
     EXPECT_EQ(doc().design().copies, 3);
@@ -270,7 +274,10 @@ TEST_F(PrintJobTest, TheCentreTestShowsTheMarginReportFirst)
 
 class FailingPrinterTest : public PrintJobTest {
 protected:
-    FailingPrinterTest() : PrintJobTest(true) {}
+    FailingPrinterTest()
+        : PrintJobTest(true)
+    {
+    }
 };
 
 TEST_F(FailingPrinterTest, APrinterThatDoesNotTakeTheJobIsToldAndNothingIsRecorded)
@@ -297,9 +304,10 @@ TEST(PdfPrinterJob, WritesTheSheetIntoThePdfFolder)
     const sheet::PrintResult result = sheet::PrintJob(*shop.doc).run({});
     ASSERT_EQ(result.outcome, PrintOutcome::Printed);
     EXPECT_EQ(QDir(shop.pdfFolder.path()).entryList({QStringLiteral("*.pdf")}),
-              QStringList{QFileInfo(result.outputFile).fileName()});
-    EXPECT_TRUE(QFileInfo(result.outputFile).fileName().contains(
-        QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
+        QStringList {QFileInfo(result.outputFile).fileName()});
+    EXPECT_TRUE(QFileInfo(result.outputFile)
+                    .fileName()
+                    .contains(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
 
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty())

@@ -68,8 +68,8 @@ inline std::vector<ReadEntry> historyEntries(const QByteArray &bytes)
     const design::StoreLines lines(bytes);
     design::StoreWalker walk(lines, 1);
     while (std::optional<design::StoredEntry> e = walk.next())
-        entries.push_back({lines.line(e->firstLine).toByteArray(),
-                           design::isPhotoEntry(lines, *e), e->sound()});
+        entries.push_back(
+            {lines.line(e->firstLine).toByteArray(), design::isPhotoEntry(lines, *e), e->sound()});
     return entries;
 }
 

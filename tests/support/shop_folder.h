@@ -27,8 +27,8 @@ struct ShopFolder {
     core::MainWindowSteps steps;
 
     // system: the printers before "PDF出力" (none by default).
-    explicit ShopFolder(std::unique_ptr<platform::PrinterSystem> system =
-                            std::make_unique<platform::SimulatedPrinterSystem>())
+    explicit ShopFolder(std::unique_ptr<platform::PrinterSystem> system
+        = std::make_unique<platform::SimulatedPrinterSystem>())
         : printers(std::move(system), pdfFolder.path())
     {
         sheet::prepareDataFolder(paths, messages);

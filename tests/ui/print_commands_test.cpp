@@ -38,8 +38,8 @@ namespace {
 
 class PrintCommandsTest : public ::testing::Test {
 protected:
-    explicit PrintCommandsTest(std::unique_ptr<platform::PrinterSystem> system =
-                                   std::make_unique<platform::SimulatedPrinterSystem>())
+    explicit PrintCommandsTest(std::unique_ptr<platform::PrinterSystem> system
+        = std::make_unique<platform::SimulatedPrinterSystem>())
         : shop(std::move(system))
     {
     }
@@ -71,7 +71,10 @@ protected:
         commit.setCommitString(text);
         QCoreApplication::sendEvent(edit, &commit);
     }
-    void press(const QString &button) { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
+    void press(const QString &button)
+    {
+        QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton);
+    }
     void checkOneTimeOptions()
     {
         find<QCheckBox>("chkZoom")->setChecked(true);
@@ -107,10 +110,10 @@ TEST_F(PrintCommandsTest, PrintingWritesThePdfAndSaysWhere)
     expectOneTimeOptionsCleared();
     EXPECT_EQ(find<QLabel>("lblCnt")->text(), QStringLiteral("1"));
     EXPECT_EQ(find<QTabWidget>("SSTabName")->currentIndex(), 0);
-    EXPECT_EQ(test::historyEntries(test::readWholeFile(
-                  shop.paths.file(design::PrintHistory::fileName())))
-                  .size(),
-              1u);
+    EXPECT_EQ(
+        test::historyEntries(test::readWholeFile(shop.paths.file(design::PrintHistory::fileName())))
+            .size(),
+        1u);
 
     // Ctrl+Shift+P: light ink, another file.
     QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
@@ -134,7 +137,8 @@ TEST_F(PrintCommandsTest, TheSystemSettingsAreAppliedToTheSheetAfterwards)
 {
     const int top = shop.doc->elementRects().rect(render::SheetElement::Omote).top;
     test::onNextModal([](QWidget *d) {
-        auto *position = qobject_cast<ui::NumberField *>(d->findChild<QWidget *>("UpDown3")->parentWidget());
+        auto *position
+            = qobject_cast<ui::NumberField *>(d->findChild<QWidget *>("UpDown3")->parentWidget());
         position->stepBy(7); // 60 %: the inscription's area is the top 40 %
         d->findChild<QRadioButton *>("optNoBkg_0")->setChecked(true);
         QTest::mouseClick(d->findChild<QPushButton *>("cmdOk"), Qt::LeftButton);
@@ -143,8 +147,8 @@ TEST_F(PrintCommandsTest, TheSystemSettingsAreAppliedToTheSheetAfterwards)
     EXPECT_EQ(shop.data.settings.omoteVerticalPos, 100 - 60);
     EXPECT_LT(shop.doc->elementRects().rect(render::SheetElement::Omote).top, top);
     EXPECT_FALSE(find<QCheckBox>("chkNoBkg")->isHidden()); // on its panel
-    const auto written = core::parseSettingsFile(
-        test::readWholeFile(shop.paths.file(core::settingsFileName())));
+    const auto written
+        = core::parseSettingsFile(test::readWholeFile(shop.paths.file(core::settingsFileName())));
     ASSERT_TRUE(written);
     EXPECT_EQ(written->omoteVerticalPos, 40);
 }
@@ -153,7 +157,10 @@ TEST_F(PrintCommandsTest, TheSystemSettingsAreAppliedToTheSheetAfterwards)
 // queue; skipped without it.
 class QueuePrintTest : public PrintCommandsTest {
 protected:
-    QueuePrintTest() : PrintCommandsTest(std::make_unique<platform::SystemPrinters>()) {}
+    QueuePrintTest()
+        : PrintCommandsTest(std::make_unique<platform::SystemPrinters>())
+    {
+    }
     void SetUp() override
     {
         queue = qEnvironmentVariable("YK_TEST_CUPS_QUEUE");
@@ -185,9 +192,8 @@ TEST_F(QueuePrintTest, OneJobWithItsCopiesAndTheSheetAtThePapersPlace)
     const sheet::PrinterPage &page = shop.doc->page();
     const render::ElementRects rects = shop.doc->elementRectsFor(
         QSize(page.geometry.pageWidthDots, page.geometry.pageHeightDots), false);
-    const auto box = [](const render::ElementRect &r) {
-        return QRectF(r.left, r.top, r.width, r.height);
-    };
+    const auto box
+        = [](const render::ElementRect &r) { return QRectF(r.left, r.top, r.width, r.height); };
     const QRectF texts = box(rects.rect(render::SheetElement::Omote))
                              .united(box(rects.rect(render::SheetElement::Names)));
     const double dpiX = page.geometry.dotsPerInchX;
@@ -196,8 +202,8 @@ TEST_F(QueuePrintTest, OneJobWithItsCopiesAndTheSheetAtThePapersPlace)
         (texts.left() + page.origin.xDots + page.metrics.physicalOffsetX) * 72 / dpiX,
         (texts.top() + page.origin.yDots + page.metrics.physicalOffsetY) * 72 / dpiY,
         texts.width() * 72 / dpiX, texts.height() * 72 / dpiY);
-    const QSizeF paper(page.metrics.physicalWidth * 72 / dpiX,
-                       page.metrics.physicalHeight * 72 / dpiY);
+    const QSizeF paper(
+        page.metrics.physicalWidth * 72 / dpiX, page.metrics.physicalHeight * 72 / dpiY);
 
     press("cmdPrint");
     EXPECT_TRUE(shop.messages.shown.empty());
@@ -223,10 +229,9 @@ TEST_F(QueuePrintTest, OneJobWithItsCopiesAndTheSheetAtThePapersPlace)
     // The ink of the first page at 72 dpi: a pixel is a point.
     QTemporaryDir dir;
     QProcess::execute(QStandardPaths::findExecutable(QStringLiteral("pdftoppm")),
-                      {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-gray"),
-                       QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                       QStringLiteral("1"), QStringLiteral("-singlefile"), arrived,
-                       dir.filePath(QStringLiteral("page"))});
+        {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-gray"), QStringLiteral("-f"),
+            QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+            QStringLiteral("-singlefile"), arrived, dir.filePath(QStringLiteral("page"))});
     const QImage image(dir.filePath(QStringLiteral("page.pgm")));
     ASSERT_FALSE(image.isNull());
     QRect ink;
@@ -236,20 +241,20 @@ TEST_F(QueuePrintTest, OneJobWithItsCopiesAndTheSheetAtThePapersPlace)
                 ink |= QRect(x, y, 1, 1);
     ASSERT_FALSE(ink.isNull());
     // The sheet as laid out, turned as the queue turned the page (either way).
-    QList<QRectF> places{expected};
+    QList<QRectF> places {expected};
     if (turned) {
         places = {QRectF(expected.top(), paper.width() - expected.right(), expected.height(),
-                         expected.width()),
-                  QRectF(paper.height() - expected.bottom(), expected.left(), expected.height(),
-                         expected.width())};
+                      expected.width()),
+            QRectF(paper.height() - expected.bottom(), expected.left(), expected.height(),
+                expected.width())};
     }
     const double tolerance = 4 * 72 / 25.4; // the ink lies inside the cells of the layout
     bool placed = false;
     for (const QRectF &e : places)
         placed |= std::abs(ink.left() - e.left()) < tolerance
-                  && std::abs(ink.right() + 1 - e.right()) < tolerance
-                  && std::abs(ink.top() - e.top()) < tolerance
-                  && std::abs(ink.bottom() + 1 - e.bottom()) < tolerance;
+            && std::abs(ink.right() + 1 - e.right()) < tolerance
+            && std::abs(ink.top() - e.top()) < tolerance
+            && std::abs(ink.bottom() + 1 - e.bottom()) < tolerance;
     EXPECT_TRUE(placed) << "ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x"
                         << ink.height() << " expected " << expected.x() << "," << expected.y()
                         << " " << expected.width() << "x" << expected.height();

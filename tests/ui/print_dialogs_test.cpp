@@ -19,14 +19,14 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollBar>
-#include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,10 @@ void press(QWidget *dialog, const QString &button)
     QTest::mouseClick(child<QPushButton>(dialog, button), Qt::LeftButton);
 }
 
-int shown(QWidget *dialog, const QString &label) { return child<QLabel>(dialog, label)->text().toInt(); }
+int shown(QWidget *dialog, const QString &label)
+{
+    return child<QLabel>(dialog, label)->text().toInt();
+}
 
 void stepBy(QWidget *dialog, const QString &arrows, int delta)
 {
@@ -82,14 +85,14 @@ protected:
     }
     ui::SystemSettingsContext context()
     {
-        ui::SystemSettingsContext c{settings, ini, {}, {"Inkjet", "PDF出力"}, store, messages, {}};
+        ui::SystemSettingsContext c {settings, ini, {}, {"Inkjet", "PDF出力"}, store, messages, {}};
         c.hooks = {};
         return c;
     }
 
     QTemporaryDir dir;
     QString ini = dir.filePath(QStringLiteral("NOSHI.INI"));
-    core::IniSettingsStore store{dir.filePath(QStringLiteral("yk.ini"))};
+    core::IniSettingsStore store {dir.filePath(QStringLiteral("yk.ini"))};
     test::ScriptedMessages messages;
     core::AppSettings settings;
 };
@@ -102,9 +105,9 @@ TEST_F(SystemSettingsTest, ShowsTheSettingsAsTheOperatorCountsThem)
     const struct {
         const char *label;
         int value;
-    } numbers[] = {{"lblOVP", 53}, {"lblNVP", 47},      {"lblYsz", 50},     {"lblFreeSz", 50},
-                   {"lblBdf", 0},  {"lblNdf", 25},      {"lblDefChrUe", 4}, {"lblDefChrNm", 5},
-                   {"lblJsz", 50}, {"lblFsz", 50},      {"lblSoeSz", 50},   {"lblCsz", 50}};
+    } numbers[] = {{"lblOVP", 53}, {"lblNVP", 47}, {"lblYsz", 50}, {"lblFreeSz", 50}, {"lblBdf", 0},
+        {"lblNdf", 25}, {"lblDefChrUe", 4}, {"lblDefChrNm", 5}, {"lblJsz", 50}, {"lblFsz", 50},
+        {"lblSoeSz", 50}, {"lblCsz", 50}};
     for (const auto &n : numbers)
         EXPECT_EQ(shown(&dialog, QString::fromLatin1(n.label)), n.value) << n.label;
     EXPECT_FALSE(child<QCheckBox>(&dialog, "chkNameSep")->isChecked());
@@ -115,7 +118,7 @@ TEST_F(SystemSettingsTest, ShowsTheSettingsAsTheOperatorCountsThem)
     EXPECT_EQ(child<QComboBox>(&dialog, "cmbFont")->currentText(), QStringLiteral("ＭＳ Ｐ明朝"));
     EXPECT_EQ(child<QComboBox>(&dialog, "imcombColor")->count(), 5);
     EXPECT_EQ(child<QLabel>(&dialog, "lblGuide_1")->text(),
-              QStringLiteral("各項目の上下位置を指定します\n(基準値=47%)"));
+        QStringLiteral("各項目の上下位置を指定します\n(基準値=47%)"));
     // The dialogs of other parts are there, waiting for their dialogs.
     EXPECT_FALSE(child<QPushButton>(&dialog, "cmdFont")->isEnabled());
     EXPECT_TRUE(child<QPushButton>(&dialog, "cmdSetPrinter")->isEnabled());
@@ -127,11 +130,11 @@ TEST_F(SystemSettingsTest, ShowsTheSettingsAsTheOperatorCountsThem)
 TEST_F(SystemSettingsTest, ConfirmingStoresEveryControlAndWritesTheFile)
 {
     test::onNextModal([](QWidget *d) {
-        stepBy(d, "UpDown3", 2);         // 表書きの縦位置 55
-        stepBy(d, "UpDownYsz", 3);       // 役職 53: stored 26
-        stepBy(d, "UpDownFreeSz", -1);   // フリー入力 49: stored 24
-        stepBy(d, "UpDownDefChrNm", 2);  // 7
-        stepBy(d, "UpDown1", 5);         // 行間隔 5 mm
+        stepBy(d, "UpDown3", 2); // 表書きの縦位置 55
+        stepBy(d, "UpDownYsz", 3); // 役職 53: stored 26
+        stepBy(d, "UpDownFreeSz", -1); // フリー入力 49: stored 24
+        stepBy(d, "UpDownDefChrNm", 2); // 7
+        stepBy(d, "UpDown1", 5); // 行間隔 5 mm
         child<QCheckBox>(d, "chkNameSep")->setChecked(true);
         child<QRadioButton>(d, "optTop")->setChecked(true);
         child<QRadioButton>(d, "optCenMode_2")->setChecked(true);
@@ -206,7 +209,7 @@ TEST(AutoSizeDetail, ShowsStoresAndRestoresTheBuiltInValues)
         {ui::AutoSizeMode::Names, "名前自動サイズ詳細指定", {10, 7, 86, 14}},
     };
     for (const auto &c : cases) {
-        const core::AutoSizeRule rule{40, 7, 92, 20};
+        const core::AutoSizeRule rule {40, 7, 92, 20};
         ui::AutoSizeDialog dialog(c.mode, rule);
         EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(c.title));
         EXPECT_EQ(child<QSpinBox>(&dialog, "txtBaseSize")->value(), 40);
@@ -225,7 +228,7 @@ TEST(AutoSizeDetail, ShowsStoresAndRestoresTheBuiltInValues)
                 press(d, confirm ? "cmdOk" : "cmdCancel");
             });
             EXPECT_EQ(ui::showAutoSizeDetail(nullptr, c.mode, stored, store), confirm);
-            EXPECT_EQ(stored, confirm ? (core::AutoSizeRule{200, 7, 92, 30}) : rule);
+            EXPECT_EQ(stored, confirm ? (core::AutoSizeRule {200, 7, 92, 30}) : rule);
         }
     }
 }
@@ -235,7 +238,7 @@ TEST(PrinterSettings, ShowsTheFirstSlotAndStoresItOnConfirming)
     test::guiApplication();
     QTemporaryDir dir;
     core::IniSettingsStore store(dir.filePath(QStringLiteral("yk.ini")));
-    const QStringList printers{QStringLiteral("Inkjet"), QStringLiteral("Laser")};
+    const QStringList printers {QStringLiteral("Inkjet"), QStringLiteral("Laser")};
     const struct {
         QString device;
         QString shown;
@@ -255,7 +258,8 @@ TEST(PrinterSettings, ShowsTheFirstSlotAndStoresItOnConfirming)
         slot.lightInkDeviceName = QStringLiteral("Inkjet");
         slot.lightInkDensity = 40;
         settings.printerSlots[2].displayName = QStringLiteral("空き");
-        settings.printerSlots[3] = {QStringLiteral("別"), QStringLiteral("Gone"), true, true, 2, 1, {}, 70};
+        settings.printerSlots[3]
+            = {QStringLiteral("別"), QStringLiteral("Gone"), true, true, 2, 1, {}, 70};
         const core::AppSettings before = settings;
 
         test::onNextModal([&c](QWidget *d) {
@@ -266,7 +270,8 @@ TEST(PrinterSettings, ShowsTheFirstSlotAndStoresItOnConfirming)
         });
         EXPECT_TRUE(ui::showPrinterSettings(nullptr, settings, printers, store));
         EXPECT_EQ(slot.deviceName, c.storedDevice);
-        EXPECT_EQ(slot.displayName, c.storedDevice.isEmpty() ? QString() : QStringLiteral("店の名前"));
+        EXPECT_EQ(
+            slot.displayName, c.storedDevice.isEmpty() ? QString() : QStringLiteral("店の名前"));
         EXPECT_EQ(slot.horizontalPlacement, 1);
         EXPECT_EQ(slot.lightInkDensity, 40);
         EXPECT_TRUE(settings.printerSlots[2].displayName.isEmpty()); // no printer, no name
@@ -297,9 +302,9 @@ TEST(PrinterInfo, ShowsTheSixFiguresOfThePage)
 {
     test::guiApplication();
     // 254 dpi: a dot is a tenth of a millimetre.
-    const platform::DeviceMetrics m{254, 254, 34, 35, 2100, 2970, 2036, 2900, 24, 1};
+    const platform::DeviceMetrics m {254, 254, 34, 35, 2100, 2970, 2036, 2900, 24, 1};
     ui::PrinterInfoDialog dialog(m);
-    const QStringList expected{
+    const QStringList expected {
         QStringLiteral("プリンター用紙印刷余白(左)　： 3 mm"),
         QStringLiteral("プリンター用紙印刷余白(上)　： 4 mm"),
         QStringLiteral("プリンター用紙印刷余白(右)　： 3 mm"),
@@ -308,7 +313,8 @@ TEST(PrinterInfo, ShowsTheSixFiguresOfThePage)
         QStringLiteral("プリンター用紙サイズ(高さ)　： 297 mm"),
     };
     for (int i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(child<QLabel>(&dialog, QStringLiteral("Label%1").arg(i + 1))->text(), expected[i]);
+        EXPECT_EQ(
+            child<QLabel>(&dialog, QStringLiteral("Label%1").arg(i + 1))->text(), expected[i]);
 }
 
 } // namespace
