@@ -15,4 +15,10 @@ bool looksLikeJpeg(QByteArrayView data);
 // marker with every segment whole. Bytes after the end marker are allowed.
 bool jpegIsComplete(QByteArrayView data);
 
+// The small JPEG picture a camera embeds in a photograph's Exif block (its
+// "thumbnail", typically 160 × 120), found in `head`, the first bytes of
+// the file (the Exif block lies within the first 64 KiB). Empty when there
+// is none or the block is damaged.
+QByteArrayView exifThumbnail(QByteArrayView head);
+
 } // namespace yk::pictures

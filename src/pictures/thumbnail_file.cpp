@@ -66,12 +66,15 @@ constexpr char kRecordMagic[4] = {'P', 'A', 'G', 'E'};
 constexpr qint64 kRecordHeaderSize = 16;
 constexpr qint64 kCompactFloor = 1 << 20;
 
-qint64 entryAt(int page) { return kTableAt + 8 * qint64(page - 1); }
+qint64 entryAt(int page)
+{
+    return kTableAt + 8 * qint64(page - 1);
+}
 
 quint32 crc32(QByteArrayView data)
 {
     static const std::array<quint32, 256> table = [] {
-        std::array<quint32, 256> t{};
+        std::array<quint32, 256> t {};
         for (quint32 i = 0; i < 256; ++i) {
             quint32 c = i;
             for (int k = 0; k < 8; ++k)
@@ -114,9 +117,9 @@ HeaderState checkHeader(QFile &f)
     char hd[16];
     if (!f.seek(0) || f.read(hd, sizeof hd) != qint64(sizeof hd))
         return HeaderState::ReadError;
-    if (std::memcmp(hd, kMagic, sizeof kMagic) != 0 ||
-        qFromLittleEndian<quint32>(hd + 8) != kVersion ||
-        qFromLittleEndian<quint32>(hd + 12) != quint32(ThumbnailFile::kPageCount))
+    if (std::memcmp(hd, kMagic, sizeof kMagic) != 0
+        || qFromLittleEndian<quint32>(hd + 8) != kVersion
+        || qFromLittleEndian<quint32>(hd + 12) != quint32(ThumbnailFile::kPageCount))
         return HeaderState::Foreign;
     return HeaderState::Valid;
 }
@@ -147,9 +150,9 @@ std::optional<qint64> recordLength(QFile &f, quint64 offset, int page)
     if (!f.seek(qint64(offset)) || f.read(hd, sizeof hd) != kRecordHeaderSize)
         return std::nullopt;
     const qint64 length = qFromLittleEndian<quint32>(hd + 8);
-    if (std::memcmp(hd, kRecordMagic, sizeof kRecordMagic) != 0 ||
-        qFromLittleEndian<quint32>(hd + 4) != quint32(page) ||
-        length > size - qint64(offset) - kRecordHeaderSize)
+    if (std::memcmp(hd, kRecordMagic, sizeof kRecordMagic) != 0
+        || qFromLittleEndian<quint32>(hd + 4) != quint32(page)
+        || length > size - qint64(offset) - kRecordHeaderSize)
         return std::nullopt;
     return length;
 }
@@ -169,7 +172,10 @@ std::optional<QByteArray> readRecord(QFile &f, quint64 offset, int page)
     return pcx;
 }
 
-bool syncToDisk(QFile &f) { return f.flush() && ::fdatasync(f.handle()) == 0; }
+bool syncToDisk(QFile &f)
+{
+    return f.flush() && ::fdatasync(f.handle()) == 0;
+}
 
 [[noreturn]] void failWrite(const QString &path)
 {

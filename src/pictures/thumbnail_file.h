@@ -14,7 +14,10 @@ class ThumbnailFile {
 public:
     static constexpr int kPageCount = 1200;
 
-    explicit ThumbnailFile(QString path) : path_(std::move(path)) {}
+    explicit ThumbnailFile(QString path)
+        : path_(std::move(path))
+    {
+    }
 
     const QString &path() const { return path_; }
 

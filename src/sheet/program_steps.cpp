@@ -19,6 +19,7 @@ void addProgramSteps(core::MainWindowSteps &steps, SheetDocument &doc)
         if (readSettingsAndPapers(data, doc.messages(), DamagedSettings::GoOn)
             == Outcome::EndProgram)
             return Outcome::EndProgram;
+        pictures::loadPictureMap(data.pictureMap, data.paths, doc.messages());
         readCatalogues(data, doc.messages());
         // The design the window starts with takes the settings' defaults.
         doc.setDesign(freshDesign(data.settings));

@@ -198,6 +198,11 @@ public:
     // chosen; nothing is laid out, the paper is the same.
     void pushCurrentPaper();
 
+    // ---- The shop's lists
+    // Tells the views that a list of the shop's data they show changed (the
+    // picture map, the paper catalogue), after a dialog edited it.
+    void listsChanged() { notify(Lists); }
+
     // ---- Drawing
     // The background layer's inputs for a view of the sheet.
     render::BackgroundSettings backgroundSettings() const;

@@ -15,6 +15,7 @@
 #include "core/outcome.h"
 #include "settings/settings_file.h"
 #include "design/design_record.h"
+#include "pictures/picture_map.h"
 
 namespace yk::sheet {
 
@@ -26,6 +27,8 @@ struct ShopData {
     catalog::PaperCatalogue papers;
     catalog::RecentPapers recentPapers;
     catalog::RecentInscriptions recentInscriptions;
+    // Which picture file stands at which place of the picture lists.
+    pictures::PictureMap pictureMap;
     catalog::InscriptionLists inscriptions; // OMOTE.SDT and BUNS.SDT
     catalog::PhraseList phrases;             // CSTR.DIC
     // The shop's photo brightness offset (CUSTOM/PtBright of the per-user

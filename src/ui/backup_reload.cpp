@@ -16,6 +16,8 @@ void reloadDataFiles(sheet::SheetDocument &doc)
     // write the old ones over the loaded files.
     sheet::readCatalogues(data, doc.messages());
     sheet::readRecentLists(data);
+    pictures::loadPictureMap(data.pictureMap, data.paths, doc.messages());
+    doc.listsChanged();
     if (doc.hasPage())
         doc.layOutAll();
 }

@@ -1,5 +1,6 @@
 #include "ui/backup_restore_dialog.h"
 
+#include "design/photo_folder_cleaning.h"
 #include "sheet/sheet_document.h"
 #include "ui/accessible_names.h"
 #include "ui/backup_folder_dialog.h"
@@ -103,6 +104,9 @@ void runBackupDialog(QWidget *parent, BackupMode mode, sheet::SheetDocument &doc
     core::SettingsStore &settings, core::Messages &messages)
 {
     BackupContext context {document, settings, messages};
+    context.cleanPhotoFolder = [&document] {
+        design::cleanPhotoFolder(document.data().paths.dataFolder(), document.design().photoFile);
+    };
     runBackupDialog(parent, mode, context);
 }
 

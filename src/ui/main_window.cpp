@@ -15,6 +15,7 @@
 #include "ui/number_field.h"
 #include "ui/number_pad.h"
 #include "ui/option_control.h"
+#include "ui/paper_commands.h"
 #include "ui/pattern_commands.h"
 #include "ui/picture_panels.h"
 #include "ui/preview_widget.h"
@@ -104,6 +105,7 @@ MainWindow::MainWindow(sheet::SheetDocument *document, core::SettingsStore *sett
     connect(document_, &sheet::SheetDocument::changed, this,
             [this](sheet::SheetDocument::Changes what) { documentChanged(int(what)); });
     showDesign();
+    wirePaperAndPictureCommands(*this, *document_, settings_);
     wirePatternCommands(*this, *document_, settings_);
     wireCatalogCommands(*this, *document_, settings_);
     if (settings_)

@@ -5,7 +5,7 @@
 #include "sheet/shop_data.h"
 #include "ui/accessible_names.h"
 #include "ui/form_parts.h"
-#include "ui/pattern_name_dialog.h"
+#include "ui/phrase_entry_dialog.h"
 #include "ui/window_placement.h"
 
 #include <QDir>
@@ -280,7 +280,8 @@ void PatternDialog::registerPattern()
         != core::MessageAnswer::Ok)
         return;
     const std::optional<QString> name
-        = askPatternName(this, book_.slot(slot).used() ? book_.slot(slot).name : QString(), store_);
+        = askPhrase(this, book_.slot(slot).used() ? book_.slot(slot).name : QString(), store_,
+                    QStringLiteral("パターン名入力"));
     if (!name)
         return;
     book_.registerDesign(slot, *name, doc_.design(), thumbnail_);

@@ -1,4 +1,5 @@
 #include "pictures/jpeg_structure.h"
+#include "support/exif_jpeg.h"
 
 #include <gtest/gtest.h>
 
@@ -31,4 +32,27 @@ TEST(JpegStructure, EveryCutShortFileIsIncomplete)
             ASSERT_FALSE(jpegIsComplete(QByteArrayView(jpeg).first(n))) << n << " " << progressive;
     }
     EXPECT_FALSE(jpegIsComplete("\x89PNG\r\n\x1a\n"));
+}
+
+TEST(JpegStructure, TheCamerasOwnThumbnailIsFoundInTheExifBlock)
+{
+    QImage photo(64, 48, QImage::Format_RGB32);
+    photo.fill(Qt::blue);
+    QByteArray plain;
+    QBuffer buffer(&plain);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(photo.save(&buffer, "JPEG"));
+    QImage small(16, 12, QImage::Format_RGB32);
+    small.fill(Qt::green);
+
+    for (bool bigEndian : {false, true}) {
+        const QByteArray camera = yk::test::withExifThumbnail(plain, small, bigEndian);
+        const QByteArrayView found = exifThumbnail(camera);
+        ASSERT_FALSE(found.isEmpty()) << bigEndian;
+        EXPECT_EQ(QImage::fromData(found, "JPEG").size(), QSize(16, 12));
+        EXPECT_TRUE(jpegIsComplete(camera));
+        // Cut into the Exif block, nothing is found (and nothing read past it).
+        EXPECT_TRUE(exifThumbnail(QByteArrayView(camera).first(60)).isEmpty());
+    }
+    EXPECT_TRUE(exifThumbnail(plain).isEmpty());
 }
