@@ -7,6 +7,8 @@
 #include "ui/font_list_dialog.h"
 #include "ui/main_window.h"
 #include "ui/pattern_mode_dialog.h"
+#include "ui/picture_settings_dialog.h"
+#include "ui/preview_settings_dialog.h"
 #include "ui/preview_widget.h"
 #include "ui/printer_info_dialog.h"
 #include "ui/system_settings_dialog.h"
@@ -100,12 +102,21 @@ void maintain(MainWindow &window, sheet::SheetDocument &doc, core::SettingsStore
     SystemSettingsContext context {data.settings, data.paths.file(core::settingsFileName()),
         sheet::designInks(doc.design()), doc.printers().system().printerNames(), settings,
         doc.messages(), [&doc] { doc.printers().validateSlotPrinters(doc.data().settings); }};
-    // The dialogs of single groups that are there; the others wait in the
-    // program's hooks.
+    // The dialogs of the single groups of settings.
     SystemSettingsHooks &hooks = context.hooks;
     core::Messages &messages = doc.messages();
     hooks.fontList = [&data, &messages, &settings](QWidget *parent) {
         chooseFontList(parent, data.settings, data.paths, messages, &settings);
+    };
+    hooks.pictureSettings
+        = [&doc, &settings](QWidget *parent) { showPictureSettings(parent, doc, settings); };
+    hooks.previewSettings = [&data, &settings](QWidget *parent, int guideMode,
+                                int gridMode) -> std::optional<std::pair<int, int>> {
+        const std::optional<PreviewModes> modes
+            = askPreviewSettings(parent, {guideMode, gridMode}, data.settings, settings);
+        if (!modes)
+            return std::nullopt;
+        return std::make_pair(modes->guideImageMode, modes->gridMode);
     };
     hooks.patternSettings = [&data](QWidget *parent) { choosePatternMode(parent, data.settings); };
     hooks.backupSave = [&doc, &settings](QWidget *parent) {

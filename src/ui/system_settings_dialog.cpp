@@ -58,12 +58,6 @@ QLabel *unit(QWidget *parent, const QString &text)
 
 } // namespace
 
-SystemSettingsHooks &systemSettingsHooks()
-{
-    static SystemSettingsHooks hooks;
-    return hooks;
-}
-
 SystemSettingsDialog::SystemSettingsDialog(SystemSettingsContext context, QWidget *parent)
     : QDialog(parent)
     , context_(std::move(context))

@@ -28,8 +28,9 @@ namespace yk::ui {
 
 class NumberField;
 
-// The dialogs other parts of the program bring, opened from this one. A
-// button whose dialog is not there is shown disabled.
+// The dialogs of single groups of settings, which other parts of the
+// program bring, opened from this one. A button without its dialog is shown
+// disabled.
 struct SystemSettingsHooks {
     std::function<void(QWidget *parent)> fontList; // "書体設定"
     std::function<void(QWidget *parent)> pictureSettings; // "画像設定"
@@ -44,9 +45,6 @@ struct SystemSettingsHooks {
     std::function<void(QWidget *parent)> backupLoad;
 };
 
-// The hooks of the program, filled in by the parts that bring the dialogs.
-SystemSettingsHooks &systemSettingsHooks();
-
 struct SystemSettingsContext {
     core::AppSettings &settings;
     QString settingsFile; // NOSHI.INI
@@ -57,7 +55,7 @@ struct SystemSettingsContext {
     // After the file was read back ("取消"): the printers of the slots are
     // checked against the installed ones again.
     std::function<void()> reread;
-    SystemSettingsHooks hooks = systemSettingsHooks();
+    SystemSettingsHooks hooks = {};
 };
 
 class SystemSettingsDialog : public QDialog {

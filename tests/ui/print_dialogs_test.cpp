@@ -86,7 +86,6 @@ protected:
     ui::SystemSettingsContext context()
     {
         ui::SystemSettingsContext c {settings, ini, {}, {"Inkjet", "PDF出力"}, store, messages, {}};
-        c.hooks = {};
         return c;
     }
 
