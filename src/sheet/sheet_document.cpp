@@ -129,7 +129,8 @@ void SheetDocument::refreshPage()
 
 void SheetDocument::reloadPhoto(bool force)
 {
-    const QString file = design_.photoOn() ? design_.photoFile : QString();
+    // A photograph not yet placed is held all the same: "挿入" places it.
+    const QString &file = design_.photoFile;
     if (!force && photoLoaded_ && file == loadedPhotoFile_)
         return;
     photoLoaded_ = true;
@@ -144,6 +145,21 @@ void SheetDocument::reloadPhoto(bool force)
     } catch (const pictures::ImageError &) {
         photo_.clear();
     }
+}
+
+void SheetDocument::takePhoto(const QString &file, const pictures::ImageHolder &image)
+{
+    design_.photoFile = file;
+    photo_ = image;
+    loadedPhotoFile_ = file;
+    photoLoaded_ = true;
+    notify(Fields);
+}
+
+void SheetDocument::updateAllRects()
+{
+    if (!layoutSuspended())
+        rects_ = elementRectsFor(viewSize());
 }
 
 void SheetDocument::layOutAll()
@@ -578,7 +594,8 @@ void SheetDocument::changePaper(const catalog::PaperDef &previous, bool keepLayo
 
     if (paper.height != previous.height) {
         if (previous.height > 0) {
-            const double r = std::round(double(paper.height) / previous.height * 10000) / 10000;
+            const double r =
+                core::roundHalfEven(double(paper.height) / previous.height * 10000) / 10000.0;
             if (keepLayout)
                 rescaleLayout(r);
             else
@@ -646,8 +663,13 @@ void SheetDocument::restartLayout()
     d.resetOffsets();
     render::placeSoe(d, g);
     updateInscriptionRects();
+    // Choosing "自動" lays the block out twice (the first may move the
+    // title); one already automatic is laid out once.
+    const bool namesWereAuto = d.nameAutoSize;
     d.nameAutoSize = true;
     relayoutNames();
+    if (!namesWereAuto)
+        relayoutNames();
     fitFreeTexts();
     render::placeFreeTexts(d, g, names_);
     render::placeFree2(d, g, names_);

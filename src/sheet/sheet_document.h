@@ -123,7 +123,7 @@ public:
     // new background.
     void layOutAll();
     // Loads the design's photograph when its file changed since the last
-    // load (or `force`).
+    // load (or `force`), placed on the sheet or not.
     void reloadPhoto(bool force = false);
 
     // ---- The chains (main window's binding)
@@ -202,6 +202,18 @@ public:
     // Tells the views that a list of the shop's data they show changed (the
     // picture map, the paper catalogue), after a dialog edited it.
     void listsChanged() { notify(Lists); }
+    // ---- The window's commands
+    // A photograph from a file or the scanner, stored in NPICT as `file`:
+    // the design names it and the holder takes `image` as it is. It is not
+    // on the sheet until it is placed ("挿入"); one already placed shows
+    // the new picture at once.
+    void takePhoto(const QString &file, const pictures::ImageHolder &image);
+    // Every element rectangle of the view afresh (the zoom window may have
+    // moved any element).
+    void updateAllRects();
+    // A command edited design fields itself (editDesign) that the widgets
+    // show.
+    void fieldsChanged() { notify(Fields); }
 
     // ---- Drawing
     // The background layer's inputs for a view of the sheet.

@@ -20,6 +20,7 @@
 #include "ui/picture_panels.h"
 #include "ui/preview_widget.h"
 #include "ui/print_commands.h"
+#include "ui/sheet_commands.h"
 #include "ui/sheet_choice_panel.h"
 
 #include <QButtonGroup>
@@ -110,6 +111,7 @@ MainWindow::MainWindow(sheet::SheetDocument *document, core::SettingsStore *sett
     wireCatalogCommands(*this, *document_, settings_);
     if (settings_)
         wirePrintCommands(*this, *document_, *settings_);
+    wireSheetCommands(*this, *document_, settings_);
     setActivePanel(0);
     nameControlsForAccessibility(this);
 }
@@ -273,9 +275,6 @@ QWidget *MainWindow::buildCommands(QWidget *parent)
         if (QLatin1String(c.name) == QLatin1String("cmdCardPrint"))
             cardPrint_ = b;
     }
-    // The card program's button only where its shortcut is.
-    cardPrint_->setVisible(
-        QFileInfo::exists(QDir(platform::windowsFolder()).filePath(QStringLiteral("price.lnk"))));
 
     // "終了" stands apart from the printing, at the end of the copies' row.
     QPushButton *end = makeButton(box, QStringLiteral("cmdEnd"), QStringLiteral("終了"),

@@ -26,6 +26,9 @@ public:
     int backgroundBuilds() const { return backgroundBuilds_; }
     // What the last paint showed, in device pixels: the sheet alone.
     QImage grabSheet() const;
+    // The background layer the sheet is shown on (what a drag shows under
+    // the element it lifts).
+    const render::BackgroundBuffer &background() const { return background_; }
 
     QSize sizeHint() const override { return QSize(560, 480); }
     QSize minimumSizeHint() const override { return QSize(240, 200); }
