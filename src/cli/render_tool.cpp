@@ -10,9 +10,10 @@
 #include "core/settings_store.h"
 #include "design/last_design_file.h"
 #include "platform/host_printer_system.h"
-#include "sheet/design_files.h"
-#include "sheet/sheet_document.h"
 #include "render/off_paper_elements.h"
+#include "sheet/design_files.h"
+#include "sheet/print_job.h"
+#include "sheet/sheet_document.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -95,24 +96,24 @@ int writePreview(const RenderOptions &options, const QString &path,
     return kExitFailed;
 }
 
-int printPage(platform::PrinterDevice &device, int copies, const sheet::SheetDocument &doc,
-              core::Messages &messages)
+// The print button's own job, without its questions and without recording
+// anything: a script prints from the shop's data but never changes it.
+int printSheet(sheet::SheetDocument &doc, const RenderOptions &options, QTextStream &out)
 {
-    device.setCopies(copies);
-    QPainter *painter = device.beginPage();
-    if (!painter) {
-        messages.tell(QStringLiteral("プリンタ [%1] で印刷を始められませんでした。").arg(device.name()),
-                      core::applicationTitle(), core::MessageIcon::Error);
-        return kExitFailed;
+    sheet::PrintOptions print;
+    print.interactive = false;
+    print.record = false;
+    print.copies = options.copies;
+    const sheet::PrintResult result = sheet::PrintJob(doc).run(print);
+    if (result.outcome != sheet::PrintOutcome::Printed)
+        return kExitFailed; // told already
+    if (!result.outputFile.isEmpty()) {
+        out << QDir::toNativeSeparators(result.outputFile) << '\n';
+        out.flush();
     }
-    const bool complete = mayGoOut(doc.drawPrinterPage(*painter));
-    if (device.endDocument())
-        // A sheet that went out without a part of it (told already) is not
-        // a success for the script that asked for it.
-        return complete ? kExitOk : kExitFailed;
-    messages.tell(QStringLiteral("プリンタ [%1] に印刷を渡せませんでした。").arg(device.name()),
-                  core::applicationTitle(), core::MessageIcon::Error);
-    return kExitFailed;
+    // A sheet that went out without a part of it (told already) is not a
+    // success for the script that asked for it.
+    return mayGoOut(result.leftOut) ? kExitOk : kExitFailed;
 }
 
 } // namespace
@@ -198,7 +199,7 @@ int runRenderTool(const QStringList &arguments, QTextStream &out, QTextStream &e
     case RenderAction::Preview:
         return writePreview(options, outPath, doc, messages);
     case RenderAction::Print:
-        return printPage(device, options.copies.value_or(doc.design().copies), doc, messages);
+        return printSheet(doc, options, out);
     case RenderAction::DumpDesign:
     case RenderAction::WriteDesign:
         break;

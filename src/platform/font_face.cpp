@@ -101,6 +101,37 @@ QString FontFace::familyName() const
     return face_ && face_->family_name ? QString::fromUtf8(face_->family_name) : QString();
 }
 
+QString FontFace::styleName() const
+{
+    return face_ && face_->style_name ? QString::fromUtf8(face_->style_name) : QString();
+}
+
+QByteArray FontFace::sfntTable(const char tag[4]) const
+{
+    if (!face_ || !FT_IS_SFNT(face_))
+        return QByteArray();
+    const FT_ULong t = FT_MAKE_TAG(tag[0], tag[1], tag[2], tag[3]);
+    FT_ULong length = 0;
+    if (FT_Load_Sfnt_Table(face_, t, 0, nullptr, &length) != 0 || length == 0)
+        return QByteArray();
+    QByteArray bytes(qsizetype(length), Qt::Uninitialized);
+    if (FT_Load_Sfnt_Table(face_, t, 0, reinterpret_cast<FT_Byte *>(bytes.data()), &length) != 0)
+        return QByteArray();
+    return bytes;
+}
+
+bool FontFace::isEmbeddable() const
+{
+    if (!face_ || !FT_IS_SFNT(face_))
+        return false;
+    const FT_UShort fsType = FT_Get_FSType_Flags(face_);
+    if (fsType & (FT_FSTYPE_RESTRICTED_LICENSE_EMBEDDING | FT_FSTYPE_BITMAP_EMBEDDING_ONLY))
+        return false;
+    FT_ULong length = 0;
+    return FT_Load_Sfnt_Table(face_, FT_MAKE_TAG('g', 'l', 'y', 'f'), 0, nullptr, &length) == 0
+        && length > 0;
+}
+
 uint32_t FontFace::glyphFor(char32_t ch) const { return face_ ? FT_Get_Char_Index(face_, ch) : 0; }
 
 int FontFace::advance(uint32_t glyph) const

@@ -35,6 +35,15 @@ public:
     int index() const { return index_; }
     // The face's own family name (the first one the file gives).
     QString familyName() const;
+    QString styleName() const;
+
+    // A table of the font file ('head', 'maxp', ...) as stored; empty when
+    // the face has none.
+    QByteArray sfntTable(const char tag[4]) const;
+    // The face may be embedded in a document (its licence flags allow more
+    // than bitmaps) and has TrueType outlines, which a PDF writer embeds
+    // exactly as they are drawn here.
+    bool isEmbeddable() const;
 
     int unitsPerEm() const { return unitsPerEm_; }
     // The cell above and below the baseline (the Windows ascent and descent

@@ -72,6 +72,8 @@ public:
     PrintOrigin printOrigin(const catalog::PaperDef &paper) const;
 
     const PrinterList &list() const { return list_; }
+    // The printers the slots can name (the printer settings list them).
+    const platform::PrinterSystem &system() const { return system_; }
     int currentSlot() const { return currentSlot_; }
     const QString &defaultPrinter() const { return defaultPrinter_; }
     platform::PrinterDevice *printer() const { return printer_.get(); }

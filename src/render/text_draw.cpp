@@ -1,11 +1,14 @@
 #include "render/text_draw.h"
 
 #include "core/numeric.h"
+#include "platform/document_fonts.h"
 #include "render/text_measure.h"
 
+#include <QGlyphRun>
 #include <QHash>
 #include <QImage>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <cmath>
@@ -132,6 +135,80 @@ bool paintsWholePixels(const Surface &surface)
            d.dy() == std::floor(d.dy());
 }
 
+// A PDF writer's page: texts go in as text.
+bool paintsDocument(const Surface &surface)
+{
+    const QPaintEngine *engine = surface.painter()->paintEngine();
+    return engine && engine->type() == QPaintEngine::Pdf;
+}
+
+// The glyph's turn and stretch: its transform without the scale of the em
+// and without its place.
+QTransform shapeOf(const PlacedGlyph &g)
+{
+    const double perUnit = g.face->unitsPerEm() / g.emPixels;
+    const QTransform &t = g.transform;
+    return QTransform(
+        t.m11() * perUnit, t.m12() * perUnit, t.m21() * perUnit, t.m22() * perUnit, 0, 0);
+}
+
+bool sameShape(const QTransform &a, const QTransform &b)
+{
+    return qFuzzyCompare(a.m11() + 1, b.m11() + 1) && qFuzzyCompare(a.m12() + 1, b.m12() + 1)
+        && qFuzzyCompare(a.m21() + 1, b.m21() + 1) && qFuzzyCompare(a.m22() + 1, b.m22() + 1);
+}
+
+// Paints the glyphs as runs of the document's fonts, each run one face with
+// one turn: the painter takes the turn, and each glyph's place is its
+// transform's origin seen through the turn, so the font's outline at the em
+// size lands exactly where the engine's outline would. Returns the glyphs
+// no document font stands for, to be painted as outlines.
+QVector<PlacedGlyph> paintAsText(QPainter &p, const PlacedRun &run, const QColor &ink)
+{
+    QVector<PlacedGlyph> outlines;
+    const QTransform base = p.worldTransform();
+    p.save();
+    p.setPen(ink);
+    for (qsizetype i = 0; i < run.glyphs.size();) {
+        const PlacedGlyph &first = run.glyphs[i];
+        const QRawFont font
+            = first.emPixels > 0 ? platform::documentFont(*first.face, first.emPixels) : QRawFont();
+        if (!font.isValid()) {
+            outlines.append(first);
+            ++i;
+            continue;
+        }
+        const QTransform shape = shapeOf(first);
+        bool invertible = false;
+        const QTransform back = shape.inverted(&invertible);
+        if (!invertible) {
+            outlines.append(first);
+            ++i;
+            continue;
+        }
+        QVector<quint32> indexes;
+        QVector<QPointF> positions;
+        qsizetype j = i;
+        for (; j < run.glyphs.size(); ++j) {
+            const PlacedGlyph &g = run.glyphs[j];
+            if (g.face != first.face || g.emPixels != first.emPixels
+                || !sameShape(shapeOf(g), shape))
+                break;
+            indexes.append(g.glyph);
+            positions.append(back.map(QPointF(g.transform.dx(), g.transform.dy())));
+        }
+        QGlyphRun glyphs;
+        glyphs.setRawFont(font);
+        glyphs.setGlyphIndexes(indexes);
+        glyphs.setPositions(positions);
+        p.setWorldTransform(shape * base);
+        p.drawGlyphRun(QPointF(0, 0), glyphs);
+        i = j;
+    }
+    p.restore();
+    return outlines;
+}
+
 } // namespace
 
 PlacedRun layoutTextRun(const Surface &surface, int x, int y, const QString &text, double sizePt,
@@ -185,7 +262,7 @@ PlacedRun layoutTextRun(const Surface &surface, int x, int y, const QString &tex
         platform::FontFace *face = c.face;
         const double k = double(font.height) / face->unitsPerEm();
         const double along = startOf.at(rg.charIndex) + (rg.along + rg.dx) * k * f;
-        PlacedGlyph g{face, rg.glyph, rg.charIndex, {}};
+        PlacedGlyph g {face, rg.glyph, rg.charIndex, {}, double(font.height)};
         if (!font.vertical()) {
             g.transform = QTransform(k * f, 0, 0, k, left + along, top + baseline + rg.dy * k);
         } else if (c.halfWidth()) {
@@ -211,9 +288,13 @@ void paintRun(Surface &surface, const PlacedRun &run)
         return;
     const QColor ink = surface.ink();
     const bool wholePixels = paintsWholePixels(surface);
+    QVector<PlacedGlyph> asOutlines;
+    if (paintsDocument(surface))
+        asOutlines = paintAsText(*p, run, ink);
+    const QVector<PlacedGlyph> &glyphs = paintsDocument(surface) ? asOutlines : run.glyphs;
     bool outlineState = false;
     QTransform base;
-    for (const PlacedGlyph &g : run.glyphs) {
+    for (const PlacedGlyph &g : glyphs) {
         const QPainterPath &path = g.face->outline(g.glyph);
         if (path.isEmpty())
             continue;

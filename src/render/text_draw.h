@@ -6,8 +6,11 @@
 // their side, turned 90° clockwise. A horizontal run starts at its top-left
 // corner. The print origin of the page is added to every position.
 //
-// The printer page and PDF get the glyph outlines as vector paths; a preview
-// picture gets cached anti-aliased glyph images at the same positions.
+// A PDF page (the built-in printer's, a system printer's, yuikaza-render's)
+// gets the glyphs as text in the face's own font, embedded, so the document
+// can be searched and copied from; other printer pages, and faces a PDF may
+// not embed, get the glyph outlines as vector paths; a preview picture gets
+// cached anti-aliased glyph images. All at the same positions.
 
 #include "render/surface.h"
 #include "render/text_font.h"
@@ -28,6 +31,9 @@ struct PlacedGlyph {
     // From the face's design units (y down, origin on the baseline) to
     // surface pixels.
     QTransform transform;
+    // The em of the run in surface pixels: the transform is this many
+    // pixels per em, times the width's stretch and the glyph's turn.
+    double emPixels = 0;
 };
 
 // A run laid out on a surface, before it is painted.

@@ -1,8 +1,8 @@
 #include "sheet/photo_commands.h"
 
 #include "core/numeric.h"
+#include "design/photo_file_name.h"
 #include "pictures/image_holder.h"
-#include "pictures/new_photo_file_name.h"
 #include "sheet/sheet_document.h"
 
 #include <QDir>
@@ -17,7 +17,8 @@ void store(SheetDocument &doc, const pictures::ImageHolder &picture)
 {
     const QString folder = doc.data().paths.npict();
     QDir().mkpath(folder);
-    const QString name = pictures::newPhotoFileName(folder, QStringLiteral("jpg"));
+    const QString name = design::newPhotoFileName(folder, QStringLiteral("jpg"),
+                                                   QDateTime::currentDateTime());
     picture.savePhoto(QDir(folder).filePath(name));
     doc.takePhoto(name, picture);
     doc.calcPhotoSize();

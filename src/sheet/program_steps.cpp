@@ -2,6 +2,9 @@
 
 #include "design/last_design_file.h"
 #include "sheet/design_files.h"
+#include "sheet/print_history_steps.h"
+
+#include <QDate>
 
 namespace yk::sheet {
 
@@ -20,6 +23,7 @@ void addProgramSteps(core::MainWindowSteps &steps, SheetDocument &doc)
         readCatalogues(data, doc.messages());
         // The design the window starts with takes the settings' defaults.
         doc.setDesign(freshDesign(data.settings));
+        purgeOldHistoryPhotos(data, doc.messages(), QDate::currentDate());
         doc.printers().validateSlotPrinters(data.settings);
         return doc.printers().fillPrinterList(doc.editDesign());
     });

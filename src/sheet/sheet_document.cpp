@@ -694,6 +694,17 @@ void SheetDocument::placePhotoAndLogoAtStart()
     design_.logoY = -(h / 8);
 }
 
+// ---- After a print
+
+void SheetDocument::pushCurrentPaper()
+{
+    data_.recentPapers.pushCurrent(design_.currentPaper);
+    // A paper without a name is not listed and chooses no button.
+    if (data_.recentPapers.at(0) == design_.currentPaper)
+        design_.paperSlot = 0;
+    notify(Changes(Lists) | Fields);
+}
+
 // ---- Drawing
 
 render::SheetLayers SheetDocument::layers() const
@@ -730,10 +741,18 @@ render::LeftOut SheetDocument::drawPreview(QPainter &painter, QSize size,
 
 render::LeftOut SheetDocument::drawPrinterPage(QPainter &painter) const
 {
+    return drawPrinterPage(painter, PrinterPageOptions {});
+}
+
+render::LeftOut SheetDocument::drawPrinterPage(
+    QPainter &painter, const PrinterPageOptions &options) const
+{
     render::Surface surface(&painter, page_.surfaceSize.width(), page_.surfaceSize.height(),
                             pageGeometry(true), true);
     render::SheetLayers sheet = layers();
-    render::PhotoLayer photoLayer(&messages_);
+    if (options.settings)
+        sheet.settings = options.settings;
+    render::PhotoLayer photoLayer(options.messages ? options.messages : &messages_);
     photoLayer.setBrightnessOffset(data_.photoBrightnessOffset);
     sheet.photoLayer = &photoLayer;
     sheet.printerMargins = {page_.geometry.leftOffsetDots, page_.geometry.topOffsetDots,

@@ -193,6 +193,16 @@ public:
     // The printer list entry the operator picked.
     void selectPrinterEntry(int index);
 
+    // ---- After a print
+    // The current paper to the front of the recent papers, its button (0)
+    // chosen; nothing is laid out, the paper is the same.
+    void pushCurrentPaper();
+
+    // ---- The shop's lists
+    // Tells the views that a list of the shop's data they show changed (the
+    // picture map, the paper catalogue), after a dialog edited it.
+    void listsChanged() { notify(Lists); }
+
     // ---- The window's commands
     // A photograph from a file or the scanner, stored in NPICT as `file`:
     // the design names it and the holder takes `image` as it is. It is not
@@ -206,11 +216,6 @@ public:
     // show.
     void fieldsChanged() { notify(Fields); }
 
-    // ---- The shop's lists
-    // Tells the views that a list of the shop's data they show changed (the
-    // picture map, the paper catalogue), after a dialog edited it.
-    void listsChanged() { notify(Lists); }
-
     // ---- Drawing
     // The background layer's inputs for a view of the sheet.
     render::BackgroundSettings backgroundSettings() const;
@@ -223,6 +228,15 @@ public:
     // The sheet as the print job draws it, in printer dots from the
     // printable area's top-left corner, at the print origin.
     render::LeftOut drawPrinterPage(QPainter &painter) const;
+    // What a print job changes for its page alone: the settings the texts
+    // take their inks from (light ink), and where a part too large to draw
+    // is told (a page drawn away from the window's thread must not open
+    // message boxes itself).
+    struct PrinterPageOptions {
+        const core::AppSettings *settings = nullptr; // null: the shop's
+        core::Messages *messages = nullptr; // null: the document's
+    };
+    render::LeftOut drawPrinterPage(QPainter &painter, const PrinterPageOptions &options) const;
 
 signals:
     void changed(yk::sheet::SheetDocument::Changes what);

@@ -11,14 +11,15 @@
 #include "ui/catalog_commands.h"
 #include "ui/form_parts.h"
 #include "ui/names_panel.h"
-#include "ui/number_field.h"
 #include "ui/number_binding.h"
+#include "ui/number_field.h"
 #include "ui/number_pad.h"
 #include "ui/option_control.h"
 #include "ui/paper_commands.h"
 #include "ui/pattern_commands.h"
 #include "ui/picture_panels.h"
 #include "ui/preview_widget.h"
+#include "ui/print_commands.h"
 #include "ui/sheet_commands.h"
 #include "ui/sheet_choice_panel.h"
 
@@ -108,6 +109,8 @@ MainWindow::MainWindow(sheet::SheetDocument *document, core::SettingsStore *sett
     wirePaperAndPictureCommands(*this, *document_, settings_);
     wirePatternCommands(*this, *document_, settings_);
     wireCatalogCommands(*this, *document_, settings_);
+    if (settings_)
+        wirePrintCommands(*this, *document_, *settings_);
     wireSheetCommands(*this, *document_, settings_);
     setActivePanel(0);
     nameControlsForAccessibility(this);

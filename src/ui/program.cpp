@@ -8,6 +8,7 @@
 #include "platform/host_printer_system.h"
 #include "platform/single_instance.h"
 #include "sheet/default_data_files.h"
+#include "sheet/print_history_steps.h"
 #include "sheet/program_steps.h"
 #include "sheet/sheet_document.h"
 #include "ui/backup_progress.h"
@@ -32,11 +33,11 @@ int runProgram(QApplication &app, const ProgramHooks &programHooks)
 
     const core::AppPaths paths(core::AppPaths::defaultDataFolder());
 
-    // The steps of the start that other subsystems provide; an empty hook is
-    // skipped (the print history's repair comes with the history).
+    // The steps of the start that other subsystems provide.
     core::StartupHooks hooks;
     hooks.claimSingleInstance = [&instance] { return instance.tryClaim(); };
     hooks.restoreMissingDataFiles = &sheet::restoreMissingDataFiles;
+    hooks.repairHistory = &sheet::repairPrintHistory;
 
     // The shop's data and the sheet being composed live for the whole run.
     sheet::ShopData data(paths);

@@ -27,8 +27,9 @@ QByteArray designWithExternalCharacter()
     return lines.join('\n');
 }
 
-// The drawing operators of the PDF's page streams.
-int pathOperators(const QByteArray &pdf)
+// The drawing operators of the PDF's page streams: path segments, and the
+// glyphs of texts kept as text.
+int drawingOperators(const QByteArray &pdf)
 {
     int count = 0;
     for (qsizetype at = 0; (at = pdf.indexOf("stream\n", at)) >= 0;) {
@@ -42,7 +43,7 @@ int pathOperators(const QByteArray &pdf)
                 reinterpret_cast<const Bytef *>(pdf.constData() + start), uLong(end - start))
             == Z_OK) {
             out.truncate(qsizetype(size));
-            count += int(out.count(" c\n") + out.count(" l\n"));
+            count += int(out.count(" c\n") + out.count(" l\n") + out.count(" Tj\n"));
         }
         at = end;
     }
@@ -92,6 +93,6 @@ TEST(ExternalCharactersRender, TheNameIsPrintedWithTheFontsGlyph)
         for (int x = 0; x < a.width(); ++x)
             inkOnlyWith += qGray(a.pixel(x, y)) < 128 && qGray(b.pixel(x, y)) > 200;
     EXPECT_GT(inkOnlyWith, 20) << "the glyph's ink";
-    EXPECT_GT(pathOperators(test::readWholeFile(dir.filePath("with.pdf"))),
-        pathOperators(test::readWholeFile(dir.filePath("without.pdf"))));
+    EXPECT_GT(drawingOperators(test::readWholeFile(dir.filePath("with.pdf"))),
+        drawingOperators(test::readWholeFile(dir.filePath("without.pdf"))));
 }

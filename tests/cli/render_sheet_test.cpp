@@ -147,7 +147,7 @@ QJsonObject rect(int left, int top, int width, int height)
 
 } // namespace
 
-TEST_F(RenderSheet, PdfHasThePrinterSheetAndStaysVector)
+TEST_F(RenderSheet, PdfHasThePrinterSheetWithItsTextsAsText)
 {
     constexpr double mm = yk::test::kPointsPerMm;
     struct Case {
@@ -172,11 +172,13 @@ TEST_F(RenderSheet, PdfHasThePrinterSheetAndStaysVector)
         EXPECT_NEAR(pages[0].width(), c.sheetMm.width() * mm, 1.0) << c.design;
         EXPECT_NEAR(pages[0].height(), c.sheetMm.height() * mm, 1.0) << c.design;
 
-        // The texts are outlines: paths filled, no text objects, and no
-        // picture unless the design has one.
+        // The texts are text in their faces' embedded fonts, which map back
+        // to the characters, and there is no picture unless the design has
+        // one.
         const QByteArray content = inflatedStreams(bytes);
-        EXPECT_GT(content.count(" c\n") + content.count(" l\n"), 100) << c.design;
-        EXPECT_FALSE(content.contains("\nBT\n")) << c.design;
+        EXPECT_TRUE(content.contains("\nBT\n")) << c.design;
+        EXPECT_TRUE(bytes.contains("/FontFile2")) << c.design;
+        EXPECT_TRUE(bytes.contains("/ToUnicode")) << c.design;
         EXPECT_EQ(bytes.contains("/Subtype /Image"), c.pictures) << c.design;
     }
 }

@@ -188,7 +188,7 @@ TEST(DrawTextRun, PreviewPutsEveryCharacterWhereThePrinterDoes)
     }
 }
 
-TEST(DrawTextRun, PrinterAndPdfGetVectorOutlines)
+TEST(DrawTextRun, PrinterAndPdfStayVector)
 {
     auto pdfWith = [](const QString &text) {
         QBuffer buffer;

@@ -1,8 +1,6 @@
 // The arithmetic of moving elements by hand: view pixels to printer dots,
-// the template's place in its photo, the photo's move buttons, and the
-// photographs' file names.
+// the template's place in its photo and the photo's move buttons.
 
-#include "pictures/new_photo_file_name.h"
 #include "sheet/element_moves.h"
 #include "sheet/photo_commands.h"
 #include "support/gui_app.h"
@@ -74,17 +72,6 @@ TEST_F(ElementMovesTest, MoveButtonsAndDropsAddWholeDots)
     sheet::dropElement(doc(), {render::SheetElement::Photo, 0}, {0, 0}, s,
                        sheet::DropView::Zoom);
     EXPECT_EQ(design(), before);
-}
-
-TEST(NewPhotoFileName, CountsOnFromTheClockPastNamesInUse)
-{
-    QTemporaryDir folder;
-    // 15 July 2023 18:00 is day 45122.75; × 8192 = 369645568 = 0x16085800.
-    const QDateTime at(QDate(2023, 7, 15), QTime(18, 0));
-    EXPECT_EQ(pictures::newPhotoFileName(folder.path(), "jpg", at), QStringLiteral("16085800.jpg"));
-    QFile(folder.filePath("16085800.jpg")).open(QIODevice::WriteOnly);
-    QFile(folder.filePath("16085801.jpg")).open(QIODevice::WriteOnly);
-    EXPECT_EQ(pictures::newPhotoFileName(folder.path(), "jpg", at), QStringLiteral("16085802.jpg"));
 }
 
 } // namespace

@@ -21,13 +21,18 @@ struct ShopFolder {
     QTemporaryDir pdfFolder;
     core::AppPaths paths{folder.path()};
     ScriptedMessages messages;
-    platform::HostPrinterSystem printers{std::make_unique<platform::SimulatedPrinterSystem>(),
-                                         pdfFolder.path()};
+    platform::HostPrinterSystem printers;
     sheet::ShopData data{paths};
     std::unique_ptr<sheet::SheetDocument> doc;
     core::MainWindowSteps steps;
 
-    ShopFolder() { sheet::prepareDataFolder(paths, messages); }
+    // system: the printers before "PDF出力" (none by default).
+    explicit ShopFolder(std::unique_ptr<platform::PrinterSystem> system
+        = std::make_unique<platform::SimulatedPrinterSystem>())
+        : printers(std::move(system), pdfFolder.path())
+    {
+        sheet::prepareDataFolder(paths, messages);
+    }
 
     // Runs the window's start-up steps; false when one ended the program.
     bool load()
