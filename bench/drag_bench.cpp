@@ -38,9 +38,10 @@ QApplication &application()
 
 void sendMouse(QWidget *w, QEvent::Type type, QPoint at)
 {
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held
+        = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, QPointF(at), w->mapToGlobal(QPointF(at)),
-                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, {});
+        type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, {});
     QCoreApplication::sendEvent(w, &event);
 }
 
@@ -49,7 +50,7 @@ void BM_DragStepOnThePreview(benchmark::State &state)
     application();
     test::ShopFolder shop;
     QFile::copy(QStringLiteral(YK_SOURCE_DIR "/tests/data/cli/photo.jpg"),
-                QDir(shop.paths.npict()).filePath(QStringLiteral("photo.jpg")));
+        QDir(shop.paths.npict()).filePath(QStringLiteral("photo.jpg")));
     if (!shop.load()) {
         state.SkipWithError("the shop's data could not be loaded");
         return;
@@ -77,8 +78,8 @@ void BM_DragStepOnThePreview(benchmark::State &state)
 
     // Press on the names, as the operator takes them.
     const render::ElementRect &r = doc.elementRects().rect(render::SheetElement::Names);
-    const QPoint at = preview->sheetRect().topLeft()
-                      + QPoint(r.left + r.width / 2, r.top + r.height / 2);
+    const QPoint at
+        = preview->sheetRect().topLeft() + QPoint(r.left + r.width / 2, r.top + r.height / 2);
     sendMouse(preview, QEvent::MouseButtonPress, at);
     QCoreApplication::processEvents();
     if (!overlay || !overlay->isVisible()) {

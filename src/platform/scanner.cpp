@@ -91,7 +91,8 @@ void chooseColour(SANE_Handle h)
             chosen = *s;
             break;
         }
-        if (!chosen && QString::fromUtf8(*s).compare(QStringLiteral("color"), Qt::CaseInsensitive) == 0)
+        if (!chosen
+            && QString::fromUtf8(*s).compare(QStringLiteral("color"), Qt::CaseInsensitive) == 0)
             chosen = *s;
     }
     if (!chosen)
@@ -108,7 +109,8 @@ void chooseResolution(SANE_Handle h, int dpi)
     if (i < 0)
         return;
     const SANE_Option_Descriptor *o = sane_get_option_descriptor(h, i);
-    if ((o->type != SANE_TYPE_INT && o->type != SANE_TYPE_FIXED) || o->size < int(sizeof(SANE_Word)))
+    if ((o->type != SANE_TYPE_INT && o->type != SANE_TYPE_FIXED)
+        || o->size < int(sizeof(SANE_Word)))
         return;
     const bool fixed = o->type == SANE_TYPE_FIXED;
     auto toWord = [fixed](double v) { return fixed ? SANE_FIX(v) : SANE_Word(std::lround(v)); };
@@ -197,8 +199,8 @@ QImage imageFromFrames(const QList<ScanFrame> &frames)
     image.fill(Qt::black);
     for (const ScanFrame &f : frames) {
         for (int y = 0; y < height; ++y) {
-            const auto *line =
-                reinterpret_cast<const uchar *>(f.data.constData()) + qint64(y) * f.bytesPerLine;
+            const auto *line
+                = reinterpret_cast<const uchar *>(f.data.constData()) + qint64(y) * f.bytesPerLine;
             auto *out = reinterpret_cast<QRgb *>(image.scanLine(y));
             for (int x = 0; x < width; ++x) {
                 QRgb p = out[x];
@@ -210,7 +212,7 @@ QImage imageFromFrames(const QList<ScanFrame> &frames)
                 }
                 case ScanFrame::Format::Rgb:
                     p = qRgb(sample(line, 3 * x, f.depth), sample(line, 3 * x + 1, f.depth),
-                             sample(line, 3 * x + 2, f.depth));
+                        sample(line, 3 * x + 2, f.depth));
                     break;
                 case ScanFrame::Format::Red:
                     p = qRgb(sample(line, x, f.depth), qGreen(p), qBlue(p));
@@ -237,8 +239,7 @@ void Scanner::cancel()
         sane_cancel(static_cast<SANE_Handle>(handle_));
 }
 
-ScanOutcome Scanner::scan(const ScanRequest &request,
-                          const std::function<void(int)> &progress)
+ScanOutcome Scanner::scan(const ScanRequest &request, const std::function<void(int)> &progress)
 {
     std::lock_guard session(sessionMutex());
     // A cancel that came before the scanner was even open counts; after the
@@ -246,7 +247,7 @@ ScanOutcome Scanner::scan(const ScanRequest &request,
     struct Rearm {
         std::atomic<bool> &cancelled;
         ~Rearm() { cancelled = false; }
-    } rearm{cancelled_};
+    } rearm {cancelled_};
     ScanOutcome outcome;
     auto failed = [&outcome](SANE_Status s) {
         outcome.status = s == SANE_STATUS_CANCELLED ? ScanOutcome::Status::Cancelled
@@ -283,7 +284,7 @@ ScanOutcome Scanner::scan(const ScanRequest &request,
             sane_cancel(h);
             sane_close(h);
         }
-    } closing{*this, h};
+    } closing {*this, h};
 
     chooseColour(h);
     chooseResolution(h, request.dotsPerInch);
@@ -295,7 +296,7 @@ ScanOutcome Scanner::scan(const ScanRequest &request,
             return failed(SANE_STATUS_CANCELLED);
         if (const SANE_Status s = sane_start(h); s != SANE_STATUS_GOOD)
             return failed(s);
-        SANE_Parameters p{};
+        SANE_Parameters p {};
         if (const SANE_Status s = sane_get_parameters(h, &p); s != SANE_STATUS_GOOD)
             return failed(s);
         ScanFrame frame;
@@ -304,18 +305,17 @@ ScanOutcome Scanner::scan(const ScanRequest &request,
         frame.pixelsPerLine = p.pixels_per_line;
         frame.bytesPerLine = p.bytes_per_line;
         last = p.last_frame;
-        const int passes = frame.format == ScanFrame::Format::Rgb
-                                   || frame.format == ScanFrame::Format::Grey
-                               ? 1
-                               : 3;
+        const int passes
+            = frame.format == ScanFrame::Format::Rgb || frame.format == ScanFrame::Format::Grey ? 1
+                                                                                                : 3;
         const qint64 expected = p.lines > 0 ? qint64(p.lines) * p.bytes_per_line : -1;
         if (expected > 0)
             frame.data.reserve(expected);
         QByteArray buffer(64 * 1024, Qt::Uninitialized);
         for (;;) {
             SANE_Int got = 0;
-            const SANE_Status s = sane_read(h, reinterpret_cast<SANE_Byte *>(buffer.data()),
-                                            SANE_Int(buffer.size()), &got);
+            const SANE_Status s = sane_read(
+                h, reinterpret_cast<SANE_Byte *>(buffer.data()), SANE_Int(buffer.size()), &got);
             // A scanner stopped by sane_cancel may end the frame as if it
             // were complete.
             if (cancelled_)
@@ -327,9 +327,9 @@ ScanOutcome Scanner::scan(const ScanRequest &request,
             frame.data.append(buffer.constData(), got);
             if (progress) {
                 const int done = int(frames.size());
-                progress(expected > 0 ? int((done * 1000 + frame.data.size() * 1000 / expected)
-                                            / passes)
-                                      : -1);
+                progress(expected > 0
+                        ? int((done * 1000 + frame.data.size() * 1000 / expected) / passes)
+                        : -1);
             }
         }
         frames.append(std::move(frame));

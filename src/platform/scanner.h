@@ -26,10 +26,10 @@ struct ScanRequest {
 
 struct ScanOutcome {
     enum class Status {
-        Done,      // the picture is in `image`
+        Done, // the picture is in `image`
         Cancelled, // the operator stopped it
         NoScanner, // no scanner was found
-        Failed,    // `error` says why, in the scanner's own words
+        Failed, // `error` says why, in the scanner's own words
     };
     Status status = Status::Failed;
     QImage image;
@@ -41,8 +41,8 @@ public:
     // Scans one picture; `progress` is called on the scanning thread with
     // the share done in 0..1000, or −1 while the size is unknown. One scan
     // at a time in the process: a second waits for the first.
-    ScanOutcome scan(const ScanRequest &request,
-                     const std::function<void(int permille)> &progress = {});
+    ScanOutcome scan(
+        const ScanRequest &request, const std::function<void(int permille)> &progress = {});
 
     // Stops the scan running on another thread as soon as the scanner lets
     // it; the scan then ends as Cancelled.
@@ -51,7 +51,7 @@ public:
 private:
     std::mutex handleMutex_;
     void *handle_ = nullptr; // the open SANE device while a scan runs
-    std::atomic<bool> cancelled_{false};
+    std::atomic<bool> cancelled_ {false};
 };
 
 // One frame as a SANE scanner delivers it, for the decoding.

@@ -9,8 +9,8 @@
 
 namespace yk::sheet {
 
-QImage sheetWithoutPhoto(const SheetDocument &document, QSize size,
-                         const render::BackgroundBuffer &background)
+QImage sheetWithoutPhoto(
+    const SheetDocument &document, QSize size, const render::BackgroundBuffer &background)
 {
     QImage image(size, QImage::Format_RGB32);
     if (image.isNull())

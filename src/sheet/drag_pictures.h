@@ -18,8 +18,8 @@ class SheetDocument;
 
 // The sheet on a view of `size` pixels, on the view's background layer,
 // with every layer but the photograph.
-QImage sheetWithoutPhoto(const SheetDocument &document, QSize size,
-                         const render::BackgroundBuffer &background);
+QImage sheetWithoutPhoto(
+    const SheetDocument &document, QSize size, const render::BackgroundBuffer &background);
 
 // The photograph, cut by its template or frame as the design says now,
 // drawn onto `view` (a picture of the whole sheet at the view's size).

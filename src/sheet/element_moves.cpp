@@ -14,8 +14,8 @@ double dotsPerViewPixel(const SheetDocument &document, int viewHeight)
     return double(document.page().geometry.pageHeightDots) / viewHeight;
 }
 
-QPoint templatePlaceFor(const SheetDocument &document, QPoint start, QPoint delta,
-                        double dotsPerPixel)
+QPoint templatePlaceFor(
+    const SheetDocument &document, QPoint start, QPoint delta, double dotsPerPixel)
 {
     if (dotsPerPixel <= 0)
         return start;
@@ -100,7 +100,7 @@ void relayOutInZoom(SheetDocument &doc, const render::ElementHit &hit)
 } // namespace
 
 void dropElement(SheetDocument &document, const render::ElementHit &hit, QPoint delta,
-                 double dotsPerPixel, DropView view, QPoint templateStart)
+    double dotsPerPixel, DropView view, QPoint templateStart)
 {
     const int dx = core::roundInt(dotsPerPixel * delta.x());
     const int dy = core::roundInt(dotsPerPixel * delta.y());

@@ -23,8 +23,8 @@ enum class DropView { Preview, Zoom };
 // The template's place in its photo for a pointer moved by `delta` view
 // pixels since the press, when it stood at `start` (in 1/2000 of the
 // photo's width and height): one photo width on the view is 2000.
-QPoint templatePlaceFor(const SheetDocument &document, QPoint start, QPoint delta,
-                        double dotsPerPixel);
+QPoint templatePlaceFor(
+    const SheetDocument &document, QPoint start, QPoint delta, double dotsPerPixel);
 
 // Drops the element `hit` moved by `delta` view pixels: the displacement in
 // dots is added to its offset fields (the inscription and the names-block
@@ -32,7 +32,7 @@ QPoint templatePlaceFor(const SheetDocument &document, QPoint start, QPoint delt
 // rectangle recomputed as `view` does it; one repaint. For the template,
 // `templateStart` is its place at the press.
 void dropElement(SheetDocument &document, const render::ElementHit &hit, QPoint delta,
-                 double dotsPerPixel, DropView view, QPoint templateStart = {});
+    double dotsPerPixel, DropView view, QPoint templateStart = {});
 
 // Sets the template's place while it is dragged (no layout, no repaint: the
 // drag shows the photo itself).

@@ -17,8 +17,8 @@ void store(SheetDocument &doc, const pictures::ImageHolder &picture)
 {
     const QString folder = doc.data().paths.npict();
     QDir().mkpath(folder);
-    const QString name = design::newPhotoFileName(folder, QStringLiteral("jpg"),
-                                                   QDateTime::currentDateTime());
+    const QString name
+        = design::newPhotoFileName(folder, QStringLiteral("jpg"), QDateTime::currentDateTime());
     picture.savePhoto(QDir(folder).filePath(name));
     doc.takePhoto(name, picture);
     doc.calcPhotoSize();

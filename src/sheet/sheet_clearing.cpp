@@ -11,7 +11,9 @@ namespace {
 // once at its end.
 class StillPreview {
 public:
-    explicit StillPreview(SheetDocument &d) : d_(d), was_(d.redrawEnabled())
+    explicit StillPreview(SheetDocument &d)
+        : d_(d)
+        , was_(d.redrawEnabled())
     {
         d_.setRedrawEnabled(false);
     }

@@ -35,7 +35,10 @@ QString pictureFilter()
 } // namespace
 
 PhotoControls::PhotoControls(MainWindow &window, sheet::SheetDocument &document)
-    : QObject(&window), window_(window), document_(document), repeat_(new QTimer(this))
+    : QObject(&window)
+    , window_(window)
+    , document_(document)
+    , repeat_(new QTimer(this))
 {
     lastFolder_ = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (QPushButton *b = button("cmdPicFile"))
@@ -54,10 +57,8 @@ PhotoControls::PhotoControls(MainWindow &window, sheet::SheetDocument &document)
     const struct {
         const char *name;
         QPoint step;
-    } moves[] = {{"cmdPFUp", {0, -1}},
-                 {"cmdPFDown", {0, 1}},
-                 {"cmdPFLeft", {-1, 0}},
-                 {"cmdPFRight", {1, 0}}};
+    } moves[] = {{"cmdPFUp", {0, -1}}, {"cmdPFDown", {0, 1}}, {"cmdPFLeft", {-1, 0}},
+        {"cmdPFRight", {1, 0}}};
     for (const auto &m : moves) {
         QPushButton *b = button(m.name);
         if (!b)
@@ -95,8 +96,8 @@ void PhotoControls::openPhotoFile(const QString &path)
     try {
         sheet::takePhotoFromFile(document_, path);
     } catch (const pictures::ImageError &e) {
-        document_.messages().tell(kFileFailed + u'\n' + e.description(),
-                                  core::applicationTitle(), core::MessageIcon::Error);
+        document_.messages().tell(kFileFailed + u'\n' + e.description(), core::applicationTitle(),
+            core::MessageIcon::Error);
     }
 }
 
@@ -111,7 +112,7 @@ void PhotoControls::scanPhoto()
         return; // the operator knows; the photograph stays as it was
     case platform::ScanOutcome::Status::Failed:
         document_.messages().tell(kScanFailed + u'\n' + outcome.error, core::applicationTitle(),
-                                  core::MessageIcon::Error);
+            core::MessageIcon::Error);
         return;
     case platform::ScanOutcome::Status::Done:
         break;
@@ -120,7 +121,7 @@ void PhotoControls::scanPhoto()
         sheet::takePhotoImage(document_, outcome.image);
     } catch (const pictures::ImageError &e) {
         document_.messages().tell(kScanFailed + u'\n' + e.description(), core::applicationTitle(),
-                                  core::MessageIcon::Error);
+            core::MessageIcon::Error);
     }
 }
 
@@ -129,8 +130,8 @@ void PhotoControls::turn(int quarterTurns)
     try {
         sheet::turnPhoto(document_, quarterTurns);
     } catch (const pictures::ImageError &e) {
-        document_.messages().tell(e.description(), core::applicationTitle(),
-                                  core::MessageIcon::Error);
+        document_.messages().tell(
+            e.description(), core::applicationTitle(), core::MessageIcon::Error);
     }
 }
 
@@ -152,6 +153,9 @@ void PhotoControls::moveOnce()
     moving_ = false;
 }
 
-void PhotoControls::stopMoving() { repeat_->stop(); }
+void PhotoControls::stopMoving()
+{
+    repeat_->stop();
+}
 
 } // namespace yk::ui

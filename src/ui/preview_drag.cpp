@@ -20,15 +20,18 @@ namespace {
 bool movesVerticallyOnly(SheetElement e)
 {
     return e == SheetElement::Address || e == SheetElement::Names || e == SheetElement::Title
-           || e == SheetElement::Company || e == SheetElement::Omote;
+        || e == SheetElement::Company || e == SheetElement::Omote;
 }
 
-QRect toQRect(const render::ElementRect &r) { return QRect(r.left, r.top, r.width, r.height); }
+QRect toQRect(const render::ElementRect &r)
+{
+    return QRect(r.left, r.top, r.width, r.height);
+}
 
 QRect deviceRect(const QRect &r, qreal ratio)
 {
     return QRect(int(std::floor(r.left() * ratio)), int(std::floor(r.top() * ratio)),
-                 int(std::ceil(r.width() * ratio)), int(std::ceil(r.height() * ratio)));
+        int(std::ceil(r.width() * ratio)), int(std::ceil(r.height() * ratio)));
 }
 
 // The part of the sheet under `rect` (device pixels), transparent where the
@@ -48,7 +51,8 @@ QImage cutOut(const QImage &sheet, const QRect &rect)
 
 // ---- DragOverlay
 
-DragOverlay::DragOverlay(QWidget *view) : QWidget(view)
+DragOverlay::DragOverlay(QWidget *view)
+    : QWidget(view)
 {
     setObjectName(QStringLiteral("dragOverlay"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -57,8 +61,8 @@ DragOverlay::DragOverlay(QWidget *view) : QWidget(view)
     hide();
 }
 
-void DragOverlay::start(const QRect &area, const QImage &sheet, const QRect &from,
-                        const QImage &picture)
+void DragOverlay::start(
+    const QRect &area, const QImage &sheet, const QRect &from, const QImage &picture)
 {
     setGeometry(area);
     sheet_ = sheet;
@@ -109,8 +113,11 @@ void DragOverlay::paintEvent(QPaintEvent *event)
 // ---- SheetDrag
 
 SheetDrag::SheetDrag(DragView &view, sheet::SheetDocument &document, QObject *parent)
-    : QObject(parent), view_(view), document_(document),
-      overlay_(new DragOverlay(view.viewWidget())), photoLayer_(&document.messages())
+    : QObject(parent)
+    , view_(view)
+    , document_(document)
+    , overlay_(new DragOverlay(view.viewWidget()))
+    , photoLayer_(&document.messages())
 {
     view.viewWidget()->installEventFilter(this);
     view.viewWidget()->setMouseTracking(true);
@@ -168,8 +175,8 @@ bool SheetDrag::eventFilter(QObject *watched, QEvent *event)
 
 void SheetDrag::hover(QPoint p)
 {
-    const std::optional<render::ElementHit> hit =
-        render::hitTest(view_.elementRects(), p.x(), p.y(), view_.editingTemplate());
+    const std::optional<render::ElementHit> hit
+        = render::hitTest(view_.elementRects(), p.x(), p.y(), view_.editingTemplate());
     QWidget *w = view_.viewWidget();
     if (!hit)
         w->unsetCursor();
@@ -181,8 +188,8 @@ bool SheetDrag::press(QPoint p)
 {
     if (dragging())
         return true;
-    const std::optional<render::ElementHit> hit =
-        render::hitTest(view_.elementRects(), p.x(), p.y(), view_.editingTemplate());
+    const std::optional<render::ElementHit> hit
+        = render::hitTest(view_.elementRects(), p.x(), p.y(), view_.editingTemplate());
     if (!hit || !document_.hasPage())
         return false;
     hit_ = hit;
@@ -198,8 +205,8 @@ bool SheetDrag::press(QPoint p)
         withoutPhoto_ = sheet::sheetWithoutPhoto(document_, sheet.size(), view_.backgroundLayer());
         overlay_->start(view_.sheetArea(), sheet, QRect(), QImage());
     } else {
-        overlay_->start(view_.sheetArea(), sheet, dragRect_,
-                        cutOut(sheet, deviceRect(dragRect_, ratio_)));
+        overlay_->start(
+            view_.sheetArea(), sheet, dragRect_, cutOut(sheet, deviceRect(dragRect_, ratio_)));
     }
     view_.viewWidget()->setCursor(Qt::ClosedHandCursor);
     return true;
@@ -212,8 +219,8 @@ void SheetDrag::move(QPoint raw)
         if (raw == last_)
             return;
         last_ = raw;
-        const QPoint place =
-            sheet::templatePlaceFor(document_, templateStart_, c - start_, dotsPerPixel());
+        const QPoint place
+            = sheet::templatePlaceFor(document_, templateStart_, c - start_, dotsPerPixel());
         const design::SheetDesign &d = document_.design();
         if (place == QPoint(d.templateX, d.templateY))
             return;
@@ -235,8 +242,8 @@ void SheetDrag::release(QPoint raw)
     withoutPhoto_ = QImage();
     overlay_->hide();
     view_.viewWidget()->unsetCursor();
-    sheet::dropElement(document_, hit, c - start_, dotsPerPixel(), view_.dropView(),
-                       templateStart_);
+    sheet::dropElement(
+        document_, hit, c - start_, dotsPerPixel(), view_.dropView(), templateStart_);
     view_.dropped();
     photoLayer_.releaseWorkingImages();
 }

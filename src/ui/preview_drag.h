@@ -50,7 +50,7 @@ public:
     virtual bool editingTemplate() const = 0;
     virtual sheet::DropView dropView() const = 0;
     // After the drop's chain (the zoom window recomputes its rectangles).
-    virtual void dropped() {}
+    virtual void dropped() { }
     virtual void doubleClicked() = 0;
 };
 

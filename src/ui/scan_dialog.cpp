@@ -20,7 +20,8 @@ namespace {
 class ScanProgressDialog : public QDialog {
 public:
     ScanProgressDialog(QWidget *parent, platform::Scanner &scanner)
-        : QDialog(parent), scanner_(scanner)
+        : QDialog(parent)
+        , scanner_(scanner)
     {
         setObjectName(QStringLiteral("frmScan"));
         setWindowTitle(QStringLiteral("スキャナ"));
@@ -34,7 +35,7 @@ public:
         auto *row = new QHBoxLayout;
         row->addStretch(1);
         cancel_ = makeButton(this, QStringLiteral("cmdScanCancel"), QStringLiteral("キャンセル"),
-                             QStringLiteral("取り込みをやめます"));
+            QStringLiteral("取り込みをやめます"));
         connect(cancel_, &QPushButton::clicked, this, &ScanProgressDialog::reject);
         row->addWidget(cancel_);
         layout->addLayout(row);
@@ -87,7 +88,7 @@ platform::ScanOutcome scanWithProgress(QWidget *parent, const platform::ScanRequ
         });
     }));
     QObject::connect(worker.get(), &QThread::finished, &dialog, &ScanProgressDialog::finish,
-                     Qt::QueuedConnection);
+        Qt::QueuedConnection);
     worker->start();
     dialog.exec();
     // The dialog only closes once the thread has finished; the wait is for

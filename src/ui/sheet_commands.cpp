@@ -29,16 +29,14 @@ const QString kCardEntry = QStringLiteral("price.desktop");
 class PreviewDragView : public DragView {
 public:
     PreviewDragView(MainWindow &window, sheet::SheetDocument &document)
-        : window_(window), document_(document)
+        : window_(window)
+        , document_(document)
     {
     }
 
     QWidget *viewWidget() const override { return window_.preview(); }
     QRect sheetArea() const override { return window_.preview()->sheetRect(); }
-    const render::ElementRects &elementRects() const override
-    {
-        return document_.elementRects();
-    }
+    const render::ElementRects &elementRects() const override { return document_.elementRects(); }
     QImage sheetPicture() const override { return window_.preview()->grabSheet(); }
     const render::BackgroundBuffer &backgroundLayer() const override
     {
@@ -50,7 +48,7 @@ public:
     {
         const auto *tabs = window_.findChild<QTabWidget *>(QStringLiteral("SSTabPhoto"));
         return window_.activePanel() == 3 && tabs && tabs->currentIndex() != 0
-               && document_.design().templateOn();
+            && document_.design().templateOn();
     }
     sheet::DropView dropView() const override { return sheet::DropView::Preview; }
     void doubleClicked() override { showZoomWindow(&window_, document_, editingTemplate()); }
@@ -62,18 +60,19 @@ private:
 
 class SheetCommands : public QObject {
 public:
-    SheetCommands(MainWindow &window, sheet::SheetDocument &document,
-                  core::SettingsStore *settings)
-        : QObject(&window), window_(window), document_(document), settings_(settings),
-          dragView_(window, document)
+    SheetCommands(MainWindow &window, sheet::SheetDocument &document, core::SettingsStore *settings)
+        : QObject(&window)
+        , window_(window)
+        , document_(document)
+        , settings_(settings)
+        , dragView_(window, document)
     {
         new PhotoControls(window, document);
         new SheetDrag(dragView_, document, this);
 
         if (auto *b = button("cmdDel")) {
             b->setToolTip(QStringLiteral("%1 (%2)").arg(
-                b->toolTip(),
-                QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText)));
+                b->toolTip(), QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText)));
             connect(b, &QPushButton::clicked, this, &SheetCommands::clearTexts);
         }
         if (auto *b = button("cmdPosInit"))
@@ -136,8 +135,7 @@ private:
     {
         QLineEdit *box = window_.focusedTextBox();
         if (box && !box->hasSelectedText() && !box->hasFocus() && selection_.box == box
-            && selection_.length > 0
-            && selection_.start + selection_.length <= box->text().size())
+            && selection_.length > 0 && selection_.start + selection_.length <= box->text().size())
             box->setSelection(selection_.start, selection_.length);
         selection_ = {};
         if (box && box->hasSelectedText()) {
@@ -159,8 +157,7 @@ private:
     void clearEverything()
     {
         window_.setActivePanel(0);
-        const bool resetPrinter =
-            !settings_
+        const bool resetPrinter = !settings_
             || settings_->number(core::keys::kCustom, core::keys::kPrinterResetOnClear, 1) != 0;
         sheet::clearAll(document_, resetPrinter);
         if (auto *noBackground = window_.findChild<QCheckBox *>(QStringLiteral("chkNoBkg")))
@@ -190,8 +187,8 @@ private:
 
 } // namespace
 
-void wireSheetCommands(MainWindow &window, sheet::SheetDocument &document,
-                       core::SettingsStore *settings)
+void wireSheetCommands(
+    MainWindow &window, sheet::SheetDocument &document, core::SettingsStore *settings)
 {
     new SheetCommands(window, document, settings);
 }

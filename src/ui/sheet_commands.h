@@ -17,7 +17,7 @@ class MainWindow;
 // Connects the commands to the window's widgets (found by their names).
 // The settings store, when given, says whether "全消去" also goes back to
 // the first printer.
-void wireSheetCommands(MainWindow &window, sheet::SheetDocument &document,
-                       core::SettingsStore *settings);
+void wireSheetCommands(
+    MainWindow &window, sheet::SheetDocument &document, core::SettingsStore *settings);
 
 } // namespace yk::ui

@@ -16,8 +16,10 @@
 namespace yk::ui {
 
 ZoomPicture::ZoomPicture(sheet::SheetDocument &document, bool editingTemplate, QWidget *parent)
-    : QWidget(parent), document_(document), editingTemplate_(editingTemplate),
-      photoLayer_(&document.messages())
+    : QWidget(parent)
+    , document_(document)
+    , editingTemplate_(editingTemplate)
+    , photoLayer_(&document.messages())
 {
     setObjectName(QStringLiteral("picZoom"));
     setAccessibleName(QStringLiteral("拡大表示"));
@@ -30,8 +32,8 @@ ZoomPicture::ZoomPicture(sheet::SheetDocument &document, bool editingTemplate, Q
 QSize ZoomPicture::devicePixels(QSize logical) const
 {
     const qreal ratio = devicePixelRatioF();
-    return QSize(int(std::lround(logical.width() * ratio)),
-                 int(std::lround(logical.height() * ratio)));
+    return QSize(
+        int(std::lround(logical.width() * ratio)), int(std::lround(logical.height() * ratio)));
 }
 
 void ZoomPicture::documentChanged(sheet::SheetDocument::Changes what)
@@ -52,12 +54,12 @@ void ZoomPicture::calcZoom()
     QRect sheet;
     if (g.pageWidthDots > 0 && g.pageHeightDots > 0 && width() > 0 && height() > 0) {
         if (qint64(g.pageWidthDots) * height() <= qint64(g.pageHeightDots) * width()) {
-            const int w =
-                std::max(1, core::roundInt(double(g.pageWidthDots) * height() / g.pageHeightDots));
+            const int w = std::max(
+                1, core::roundInt(double(g.pageWidthDots) * height() / g.pageHeightDots));
             sheet = QRect((width() - w) / 2, 0, w, height());
         } else {
-            const int h =
-                std::max(1, core::roundInt(double(g.pageHeightDots) * width() / g.pageWidthDots));
+            const int h
+                = std::max(1, core::roundInt(double(g.pageHeightDots) * width() / g.pageWidthDots));
             sheet = QRect(0, (height() - h) / 2, width(), h);
         }
     }
@@ -133,7 +135,7 @@ ZoomWindow::ZoomWindow(sheet::SheetDocument &document, bool editingTemplate, QWi
     layout->setSpacing(6);
     auto *row = new QHBoxLayout;
     QPushButton *back = makeButton(this, QStringLiteral("cmdRet"), QStringLiteral("戻る"),
-                                   QStringLiteral("拡大表示を閉じます"));
+        QStringLiteral("拡大表示を閉じます"));
     back->setDefault(true);
     connect(back, &QPushButton::clicked, this, &QDialog::accept);
     row->addWidget(back);

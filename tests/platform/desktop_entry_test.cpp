@@ -49,11 +49,15 @@ TEST(DesktopEntry, TheUsersEntryIsFoundAndStartedDetached)
     QFile entry(data.filePath(QStringLiteral("applications/price.desktop")));
     ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
     entry.write("[Desktop Entry]\nType=Application\nName=カード\n"
-                "Exec=/bin/sh -c \"pwd > '" + marker.toUtf8() + "'\"\n"
-                "Path=" + data.path().toUtf8() + "\n[Other Group]\nExec=false\n");
+                "Exec=/bin/sh -c \"pwd > '"
+        + marker.toUtf8()
+        + "'\"\n"
+          "Path="
+        + data.path().toUtf8() + "\n[Other Group]\nExec=false\n");
     entry.close();
 
-    const std::optional<QString> found = platform::findDesktopEntry(QStringLiteral("price.desktop"));
+    const std::optional<QString> found
+        = platform::findDesktopEntry(QStringLiteral("price.desktop"));
     ASSERT_TRUE(found.has_value());
     ASSERT_TRUE(platform::startDesktopEntry(*found));
     QElapsedTimer clock;

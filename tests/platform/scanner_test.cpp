@@ -38,10 +38,10 @@ TEST(Scanner, ScansInColourAtTheResolutionAsked)
     EXPECT_TRUE(colour);
 
     // A source named by its model is that scanner; an unknown one, the first.
-    EXPECT_EQ(scanner.scan({QStringLiteral("frontend-tester"), 100}).status,
-              ScanOutcome::Status::Done);
-    EXPECT_EQ(scanner.scan({QStringLiteral("CanoScan LiDE 220"), 100}).status,
-              ScanOutcome::Status::Done);
+    EXPECT_EQ(
+        scanner.scan({QStringLiteral("frontend-tester"), 100}).status, ScanOutcome::Status::Done);
+    EXPECT_EQ(
+        scanner.scan({QStringLiteral("CanoScan LiDE 220"), 100}).status, ScanOutcome::Status::Done);
 }
 
 TEST(Scanner, FaultsCancelAndNoScannerAreToldApart)
@@ -97,19 +97,20 @@ TEST(Scanner, FramesOfEveryLayoutDecodeToTheSamePicture)
         QRgb left, right;
     } cases[] = {
         {"rgb 8", {frame(F::Format::Rgb, 8, 6, QByteArray("\x10\x20\x30\xff\x00\x80", 6))},
-         qRgb(0x10, 0x20, 0x30), qRgb(0xff, 0, 0x80)},
-        {"rgb 16", {frame(F::Format::Rgb, 16, 12, sixteen({0x1000, 0x2000, 0x3000, 0xffff, 0, 0x80ff}))},
-         qRgb(0x10, 0x20, 0x30), qRgb(0xff, 0, 0x80)},
+            qRgb(0x10, 0x20, 0x30), qRgb(0xff, 0, 0x80)},
+        {"rgb 16",
+            {frame(F::Format::Rgb, 16, 12, sixteen({0x1000, 0x2000, 0x3000, 0xffff, 0, 0x80ff}))},
+            qRgb(0x10, 0x20, 0x30), qRgb(0xff, 0, 0x80)},
         {"grey 8", {frame(F::Format::Grey, 8, 2, QByteArray("\x40\xc0", 2))},
-         qRgb(0x40, 0x40, 0x40), qRgb(0xc0, 0xc0, 0xc0)},
+            qRgb(0x40, 0x40, 0x40), qRgb(0xc0, 0xc0, 0xc0)},
         // A set bit is black; a line's bits are padded to whole bytes.
-        {"line art", {frame(F::Format::Grey, 1, 1, QByteArray("\x80", 1))},
-         qRgb(0, 0, 0), qRgb(255, 255, 255)},
+        {"line art", {frame(F::Format::Grey, 1, 1, QByteArray("\x80", 1))}, qRgb(0, 0, 0),
+            qRgb(255, 255, 255)},
         {"three passes",
-         {frame(F::Format::Red, 8, 2, QByteArray("\x10\xff", 2)),
-          frame(F::Format::Green, 8, 2, QByteArray("\x20\x00", 2)),
-          frame(F::Format::Blue, 8, 2, QByteArray("\x30\x80", 2))},
-         qRgb(0x10, 0x20, 0x30), qRgb(0xff, 0, 0x80)},
+            {frame(F::Format::Red, 8, 2, QByteArray("\x10\xff", 2)),
+                frame(F::Format::Green, 8, 2, QByteArray("\x20\x00", 2)),
+                frame(F::Format::Blue, 8, 2, QByteArray("\x30\x80", 2))},
+            qRgb(0x10, 0x20, 0x30), qRgb(0xff, 0, 0x80)},
     };
     for (const auto &c : cases) {
         const QImage image = platform::imageFromFrames(c.frames);
@@ -118,8 +119,10 @@ TEST(Scanner, FramesOfEveryLayoutDecodeToTheSamePicture)
         EXPECT_EQ(image.pixel(1, 0), c.right) << c.name;
     }
     // A line shorter than its pixels, or no whole line, makes no picture.
-    EXPECT_TRUE(platform::imageFromFrames({frame(F::Format::Rgb, 8, 3, QByteArray(6, 0))}).isNull());
-    EXPECT_TRUE(platform::imageFromFrames({frame(F::Format::Grey, 8, 2, QByteArray(1, 0))}).isNull());
+    EXPECT_TRUE(
+        platform::imageFromFrames({frame(F::Format::Rgb, 8, 3, QByteArray(6, 0))}).isNull());
+    EXPECT_TRUE(
+        platform::imageFromFrames({frame(F::Format::Grey, 8, 2, QByteArray(1, 0))}).isNull());
 }
 
 } // namespace

@@ -46,10 +46,10 @@ TEST_F(ElementMovesTest, TheTemplateMovesInTwoThousandthsOfItsPhoto)
     ASSERT_GT(pw, 10);
     EXPECT_EQ(sheet::templatePlaceFor(doc(), {0, 0}, {pw, -ph}, s), QPoint(2000, -2000));
     EXPECT_EQ(sheet::templatePlaceFor(doc(), {100, 50}, {-1, 1}, s),
-              QPoint(100 + int(-2000 / pw), 50 + int(2000 / ph)));
+        QPoint(100 + int(-2000 / pw), 50 + int(2000 / ph)));
 
     sheet::dropElement(doc(), {render::SheetElement::Template, 0}, {pw / 2, 0}, s,
-                       sheet::DropView::Preview, {0, 0});
+        sheet::DropView::Preview, {0, 0});
     EXPECT_EQ(design().templateX, int(pw / 2 * 2000LL / pw));
     EXPECT_EQ(design().templateY, 0);
     // Without a view the template stays where it was.
@@ -69,8 +69,7 @@ TEST_F(ElementMovesTest, MoveButtonsAndDropsAddWholeDots)
     EXPECT_EQ(design().photoY, core::roundInt(y - double(s)));
 
     const design::SheetDesign before = design();
-    sheet::dropElement(doc(), {render::SheetElement::Photo, 0}, {0, 0}, s,
-                       sheet::DropView::Zoom);
+    sheet::dropElement(doc(), {render::SheetElement::Photo, 0}, {0, 0}, s, sheet::DropView::Zoom);
     EXPECT_EQ(design(), before);
 }
 

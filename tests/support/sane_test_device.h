@@ -14,14 +14,17 @@ namespace yk::test {
 class SaneTestDevice {
 public:
     struct Config {
-        int devices = 1;               // 0: no scanner at all
-        QByteArray readStatus;         // "SANE_STATUS_IO_ERROR": every read fails so
+        int devices = 1; // 0: no scanner at all
+        QByteArray readStatus; // "SANE_STATUS_IO_ERROR": every read fails so
         int readDelayMicroseconds = 0; // 200000 makes a scan last over a second
-        int widthMm = 40;              // of the scanned area
+        int widthMm = 40; // of the scanned area
         int heightMm = 30;
     };
 
-    SaneTestDevice() : SaneTestDevice(Config{}) {}
+    SaneTestDevice()
+        : SaneTestDevice(Config {})
+    {
+    }
     // SANE keeps the configuration folder it found first for the whole
     // process, so every device of a test program shares one folder and
     // writes its own configuration into it.
@@ -33,7 +36,7 @@ public:
         write(config);
     }
     // No scanner once the device is gone.
-    ~SaneTestDevice() { write(Config{.devices = 0}); }
+    ~SaneTestDevice() { write(Config {.devices = 0}); }
     SaneTestDevice(const SaneTestDevice &) = delete;
     SaneTestDevice &operator=(const SaneTestDevice &) = delete;
 
@@ -46,15 +49,14 @@ public:
         QFile test(folder_ + QStringLiteral("/test.conf"));
         test.open(QIODevice::WriteOnly | QIODevice::Truncate);
         QByteArray text = "number_of_devices " + QByteArray::number(std::max(config.devices, 1))
-                          + "\ntest-picture \"Color pattern\"\n"
-                          + "br_x " + QByteArray::number(config.widthMm) + ".0\n"
-                          + "br_y " + QByteArray::number(config.heightMm) + ".0\n";
+            + "\ntest-picture \"Color pattern\"\n" + "br_x " + QByteArray::number(config.widthMm)
+            + ".0\n" + "br_y " + QByteArray::number(config.heightMm) + ".0\n";
         if (!config.readStatus.isEmpty())
             text += "read-status-code \"" + config.readStatus + "\"\n";
         if (config.readDelayMicroseconds > 0)
             text += "read-limit true\nread-limit-size 1000\nread-delay true\n"
                     "read-delay-duration "
-                    + QByteArray::number(config.readDelayMicroseconds) + "\n";
+                + QByteArray::number(config.readDelayMicroseconds) + "\n";
         test.write(text);
     }
 

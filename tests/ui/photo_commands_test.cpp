@@ -101,7 +101,8 @@ TEST_F(PhotoCommandsTest, ACancelledOrUnreadablePictureLeavesThePhotographAsItWa
     EXPECT_EQ(design(), placed);
     EXPECT_FALSE(doc().photo().isEmpty());
     ASSERT_EQ(shop.messages.shown.size(), 1u);
-    EXPECT_TRUE(shop.messages.shown[0].text.startsWith(QStringLiteral("ファイルの読み込みに失敗しました。\n")));
+    EXPECT_TRUE(shop.messages.shown[0].text.startsWith(
+        QStringLiteral("ファイルの読み込みに失敗しました。\n")));
     EXPECT_EQ(shop.messages.shown[0].icon, core::MessageIcon::Error);
 }
 
@@ -114,7 +115,7 @@ TEST_F(PhotoCommandsTest, AHeldMoveButtonRepeatsAfterHalfASecondThenEveryTenth)
     find<QTabWidget>("SSTabPhoto")->setCurrentIndex(2);
     auto *right = find<QPushButton>("cmdPFRight");
     const float s = float(doc().page().geometry.pageHeightDots)
-                    / float(window->preview()->sheetRect().height());
+        / float(window->preview()->sheetRect().height());
     const int x0 = design().photoX;
     auto after = [&](int steps) {
         int x = x0;

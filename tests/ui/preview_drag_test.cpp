@@ -56,7 +56,7 @@ protected:
 
     // A point of the preview on which a press takes the element.
     std::optional<QPoint> pointOn(const render::ElementRects &rects, const QRect &area,
-                                  SheetElement element, int line, bool editingTemplate = false)
+        SheetElement element, int line, bool editingTemplate = false)
     {
         const render::ElementRect &r = rects.rect(element, line);
         for (int y = r.top + 1; y < r.top + r.height; y += 2)
@@ -80,9 +80,8 @@ protected:
     {
         const QString path = shop.folder.filePath(name);
         EXPECT_TRUE(design::saveLastDesign(path, design()));
-        const test::RenderRun run = test::runRender(
-            {"--data-dir", shop.folder.path(), "--printer", QStringLiteral("PDF出力"), path,
-             "--layout"});
+        const test::RenderRun run = test::runRender({"--data-dir", shop.folder.path(), "--printer",
+            QStringLiteral("PDF出力"), path, "--layout"});
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         return QJsonDocument::fromJson(run.out).object();
     }
@@ -106,27 +105,26 @@ TEST_F(PreviewDragTest, EachElementMovesOnPaperByTheDotsItWasDraggedOnScreen)
     } cases[] = {
         {SheetElement::Omote, 0, "Omote", false, [](auto &d) { return QPoint(0, d.omoteOffsetY); }},
         {SheetElement::Address, 0, "Address", false,
-         [](auto &d) { return QPoint(0, d.addressOffsetY); }},
+            [](auto &d) { return QPoint(0, d.addressOffsetY); }},
         {SheetElement::Company, 0, "Company", false,
-         [](auto &d) { return QPoint(0, d.companyOffsetY); }},
+            [](auto &d) { return QPoint(0, d.companyOffsetY); }},
         {SheetElement::Title, 0, "Title", false, [](auto &d) { return QPoint(0, d.titleOffsetY); }},
         {SheetElement::Names, 0, "Names", false, [](auto &d) { return QPoint(0, d.namesOffsetY); }},
         {SheetElement::Soe, 0, "Soe", true,
-         [](auto &d) { return QPoint(d.soeOffsetX, d.soeOffsetY); }},
+            [](auto &d) { return QPoint(d.soeOffsetX, d.soeOffsetY); }},
         {SheetElement::FreeText0, 0, "FreeText0", true,
-         [](auto &d) { return QPoint(d.freeOffsetX[0], d.freeOffsetY[0]); }},
+            [](auto &d) { return QPoint(d.freeOffsetX[0], d.freeOffsetY[0]); }},
         {SheetElement::FreeText1, 0, "FreeText1", true,
-         [](auto &d) { return QPoint(d.freeOffsetX[1], d.freeOffsetY[1]); }},
+            [](auto &d) { return QPoint(d.freeOffsetX[1], d.freeOffsetY[1]); }},
         {SheetElement::Free2Line, 3, "Free2Line", true,
-         [](auto &d) { return QPoint(d.free2X[3], d.free2Y[3]); }},
+            [](auto &d) { return QPoint(d.free2X[3], d.free2Y[3]); }},
         {SheetElement::Photo, 0, "Photo", true, [](auto &d) { return QPoint(d.photoX, d.photoY); }},
         {SheetElement::Logo, 0, "Logo", true, [](auto &d) { return QPoint(d.logoX, d.logoY); }},
     };
     QJsonObject before = layoutOfSaved(QStringLiteral("before.def"));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.json);
-        const std::optional<QPoint> at =
-            pointOn(doc().elementRects(), area, c.element, c.line);
+        const std::optional<QPoint> at = pointOn(doc().elementRects(), area, c.element, c.line);
         ASSERT_TRUE(at.has_value());
         const QPoint offset = c.offset(design());
         drag(preview, *at, by);
@@ -134,8 +132,8 @@ TEST_F(PreviewDragTest, EachElementMovesOnPaperByTheDotsItWasDraggedOnScreen)
         EXPECT_EQ(c.offset(design()) - offset, moved);
 
         const QJsonObject after = layoutOfSaved(QStringLiteral("after.def"));
-        const QPoint onPaper = placeOnPage(after, c.json, c.line)
-                               - placeOnPage(before, c.json, c.line);
+        const QPoint onPaper
+            = placeOnPage(after, c.json, c.line) - placeOnPage(before, c.json, c.line);
         EXPECT_LE(std::abs(onPaper.x() - moved.x()), 1) << onPaper.x() << " " << moved.x();
         EXPECT_LE(std::abs(onPaper.y() - moved.y()), 1) << onPaper.y() << " " << moved.y();
         // The preview's rectangle followed: a press at the new place takes it.
@@ -168,7 +166,7 @@ TEST_F(PreviewDragTest, TheDesignChangesOnlyWhenTheElementIsDropped)
     EXPECT_FALSE(overlay->isVisible());
     const double s = double(doc().page().geometry.pageHeightDots) / area.height();
     EXPECT_EQ(design().namesOffsetY,
-              before.namesOffsetY + core::roundInt(s * (area.height() - 1 - (at->y() - area.top()))));
+        before.namesOffsetY + core::roundInt(s * (area.height() - 1 - (at->y() - area.top()))));
 
     const design::SheetDesign dropped = design();
     drag(preview, area.topLeft() + QPoint(2, 2), QPoint(58, 58));
@@ -188,8 +186,8 @@ TEST_F(PreviewDragTest, OnTheTemplateTabTheTemplateMovesInsideThePhoto)
     find<QTabWidget>("SSTabPhoto")->setCurrentIndex(1);
     ui::PreviewWidget *preview = window->preview();
     const QRect area = preview->sheetRect();
-    const std::optional<QPoint> at =
-        pointOn(doc().elementRects(), area, SheetElement::Template, 0, true);
+    const std::optional<QPoint> at
+        = pointOn(doc().elementRects(), area, SheetElement::Template, 0, true);
     ASSERT_TRUE(at.has_value());
     const double s = double(doc().page().geometry.pageHeightDots) / area.height();
     const int pw = core::roundInt(doc().pictureSizes().photoWidth / s);
@@ -228,8 +226,8 @@ TEST_F(PreviewDragTest, TheZoomWindowDragsAtItsOwnScaleAndClosesOnADoubleClick)
         QCoreApplication::processEvents();
         const QRect area = zoom->sheetArea();
         EXPECT_GT(area.height(), preview->sheetRect().height() / 2);
-        const std::optional<QPoint> at =
-            pointOn(zoom->elementRects(), area, SheetElement::Names, 0);
+        const std::optional<QPoint> at
+            = pointOn(zoom->elementRects(), area, SheetElement::Names, 0);
         ASSERT_TRUE(at.has_value());
         drag(zoom, *at, {30, 20});
         moved = core::roundInt(double(doc().page().geometry.pageHeightDots) / area.height() * 20);
@@ -237,8 +235,7 @@ TEST_F(PreviewDragTest, TheZoomWindowDragsAtItsOwnScaleAndClosesOnADoubleClick)
         EXPECT_TRUE(pointOn(zoom->elementRects(), area, SheetElement::Names, 0).has_value());
         QTest::mouseDClick(zoom, Qt::LeftButton, {}, area.topLeft() + QPoint(2, 2));
     });
-    QTest::mouseDClick(preview, Qt::LeftButton, {},
-                       preview->sheetRect().topLeft() + QPoint(2, 2));
+    QTest::mouseDClick(preview, Qt::LeftButton, {}, preview->sheetRect().topLeft() + QPoint(2, 2));
     ASSERT_TRUE(opened);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(design().namesOffsetY, before.namesOffsetY + moved);
@@ -247,7 +244,7 @@ TEST_F(PreviewDragTest, TheZoomWindowDragsAtItsOwnScaleAndClosesOnADoubleClick)
     const render::ElementRect &now = doc().elementRects().rect(SheetElement::Names);
     const render::ElementRect &expected = fresh.rect(SheetElement::Names);
     EXPECT_EQ(QRect(now.left, now.top, now.width, now.height),
-              QRect(expected.left, expected.top, expected.width, expected.height));
+        QRect(expected.left, expected.top, expected.width, expected.height));
 }
 
 } // namespace

@@ -106,7 +106,7 @@ TEST_F(SheetCommandsTest, ClearingEverythingStartsTheSheetAfresh)
     const core::AppSettings &settings = shop.data.settings;
     EXPECT_EQ(design().pictureFlags, 0);
     EXPECT_TRUE(design().photoFile.isEmpty() && design().musubiFile.isEmpty()
-                && design().logoFile.isEmpty() && design().templateFile.isEmpty());
+        && design().logoFile.isEmpty() && design().templateFile.isEmpty());
     EXPECT_TRUE(doc().photo().isEmpty());
     EXPECT_TRUE(design().names[0].isEmpty());
     EXPECT_FALSE(design().hasOmote);
@@ -115,7 +115,7 @@ TEST_F(SheetCommandsTest, ClearingEverythingStartsTheSheetAfresh)
     EXPECT_EQ(design().itemSpacing, settings.defaultItemSpacing);
     EXPECT_EQ(design().namesOffsetY, 0);
     for (const design::TextStyle &style : design().styles)
-        EXPECT_EQ(style, (design::TextStyle{settings.basicFont, settings.basicColorIndex, 0}));
+        EXPECT_EQ(style, (design::TextStyle {settings.basicFont, settings.basicColorIndex, 0}));
     EXPECT_FALSE(find<QCheckBox>("chkNoBkg")->isChecked());
     EXPECT_EQ(window->activePanel(), 0);
     QCoreApplication::processEvents();
@@ -143,7 +143,7 @@ TEST_F(SheetCommandsTest, PaperChangeKeepsTheLayoutInProportionOrStartsAfresh)
     d.nameAutoSize = false;
     d.nameSize = 31;
     d.omoteOffsetY = 101; // 151.5: to 152
-    d.namesOffsetY = -7;  // -10.5: to -10
+    d.namesOffsetY = -7; // -10.5: to -10
     d.photoX = 200;
     d.logoY = -64;
     useDesign(d);
@@ -189,8 +189,8 @@ TEST_F(SheetCommandsTest, TheCardButtonStartsTheShopsCardProgram)
     const QString marker = data.filePath(QStringLiteral("card"));
     QFile entry(data.filePath(QStringLiteral("applications/price.desktop")));
     ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
-    entry.write("[Desktop Entry]\nType=Application\nName=カード\nExec=touch " + marker.toUtf8()
-                + "\n");
+    entry.write(
+        "[Desktop Entry]\nType=Application\nName=カード\nExec=touch " + marker.toUtf8() + "\n");
     entry.close();
     window.reset();
     openWindow();

@@ -25,7 +25,10 @@ inline QString factoryPicture(const char *path)
     return QStringLiteral(YK_SOURCE_DIR "/resources/factory/") + QString::fromUtf8(path);
 }
 
-inline QString samplePhoto() { return QStringLiteral(YK_SOURCE_DIR "/tests/data/cli/photo.jpg"); }
+inline QString samplePhoto()
+{
+    return QStringLiteral(YK_SOURCE_DIR "/tests/data/cli/photo.jpg");
+}
 
 class WindowTest : public ::testing::Test {
 protected:
@@ -61,8 +64,8 @@ protected:
     {
         QAbstractButton *b = find<QAbstractButton>(name);
         ASSERT_NE(b, nullptr);
-        QTest::mouseClick(b, Qt::LeftButton, {},
-                          QPoint(std::min(8, b->width() / 2), b->height() / 2));
+        QTest::mouseClick(
+            b, Qt::LeftButton, {}, QPoint(std::min(8, b->width() / 2), b->height() / 2));
     }
     // The design with a new photograph from the sample file in NPICT.
     void addSamplePhoto(design::SheetDesign &d, const QString &name = QStringLiteral("photo.jpg"))
