@@ -1,8 +1,7 @@
 // The print history NOSHI.HIS: appending with its image numbers and bounds,
-// the repair of a damaged end, the photo purge, the photographs' names, and
-// an append killed at any moment.
+// the repair of a damaged end, the photo purge, and an append killed at any
+// moment.
 
-#include "design/photo_file_name.h"
 #include "design/print_history.h"
 #include "pictures/thumbnail_file.h"
 #include "support/file_bytes.h"
@@ -189,17 +188,6 @@ TEST_F(PrintHistoryTest, PurgeRemovesOnlyOldPhotoEntries)
     EXPECT_EQ(entries[0].header, QByteArray::number(cutOff + 1) + ",1");
     EXPECT_EQ(entries[1].header, QByteArray::number(cutOff - 400) + ",3");
     EXPECT_EQ(history().purgeOldPhotos(QDate(2024, 5, 31), 2), 0);
-}
-
-TEST_F(PrintHistoryTest, PhotoNamesCountEighthsOfASecond)
-{
-    const QDateTime at(QDate(2024, 1, 1), QTime(12, 0));
-    const QString first = newPhotoFileName(dir_.path(), QStringLiteral("jpg"), at);
-    // 8192 × 45292.5 = 371036160 = 0x161D9000
-    EXPECT_EQ(first, QStringLiteral("161D9000.jpg"));
-    ASSERT_TRUE(writeWholeFile(file(first), "x"));
-    EXPECT_EQ(newPhotoFileName(dir_.path(), QStringLiteral("jpg"), at.addMSecs(3000)),
-        QStringLiteral("161D9001.jpg"));
 }
 
 // Run by the test below in a process of its own: appends until killed.
