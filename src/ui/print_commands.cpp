@@ -4,6 +4,7 @@
 #include "sheet/sheet_document.h"
 #include "sheet/system_settings_reapply.h"
 #include "ui/backup_restore_dialog.h"
+#include "ui/condolence_question.h"
 #include "ui/font_list_dialog.h"
 #include "ui/main_window.h"
 #include "ui/pattern_mode_dialog.h"
@@ -137,7 +138,11 @@ void wirePrintCommands(MainWindow &window, sheet::SheetDocument &doc, core::Sett
         const char *name;
         std::function<void()> action;
     } commands[] = {
-        {"cmdPrint", [&window, &doc, &settings] { print(window, doc, settings, false); }},
+        {"cmdPrint",
+            [&window, &doc, &settings] {
+                if (const std::optional<bool> lightInk = chooseInkForPrint(doc, settings))
+                    print(window, doc, settings, *lightInk);
+            }},
         {"cmdUsu", [&window, &doc, &settings] { print(window, doc, settings, true); }},
         {"cmdMent", [&window, &doc, &settings] { maintain(window, doc, settings); }},
     };

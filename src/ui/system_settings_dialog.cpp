@@ -1,5 +1,6 @@
 #include "ui/system_settings_dialog.h"
 
+#include "sheet/condolence_ink.h"
 #include "ui/about_dialog.h"
 #include "ui/accessible_names.h"
 #include "ui/auto_size_dialog.h"
@@ -84,6 +85,7 @@ SystemSettingsDialog::SystemSettingsDialog(SystemSettingsContext context, QWidge
     left->addWidget(buildPositions());
     left->addWidget(buildClearAll());
     left->addWidget(buildNoBackground());
+    left->addWidget(buildLightInkQuestion());
     left->addStretch(1);
     auto *right = new QVBoxLayout;
     right->addWidget(buildSizes());
@@ -295,6 +297,18 @@ QWidget *SystemSettingsDialog::buildNoBackground()
     return box;
 }
 
+QWidget *SystemSettingsDialog::buildLightInkQuestion()
+{
+    auto *box = new QGroupBox(QStringLiteral("薄墨印刷"), this);
+    auto *row = new QHBoxLayout(box);
+    askLightInk_ = makeCheck(box, QStringLiteral("chkAskUsu"),
+        QStringLiteral("弔事の表書きは「印刷」で薄墨を勧める"),
+        QStringLiteral("御霊前などの表書きを「印刷」したとき、薄墨で印刷するか確かめます"));
+    row->addWidget(askLightInk_);
+    row->addStretch(1);
+    return box;
+}
+
 QWidget *SystemSettingsDialog::buildOtherSettings()
 {
     auto *box = new QGroupBox(QStringLiteral("その他の設定"), this);
@@ -381,6 +395,7 @@ void SystemSettingsDialog::showSettings()
     (s.namesCentred ? centred_ : top_)->setChecked(true);
     centerMode_[qBound(0, s.defaultCenterMode, 2)]->setChecked(true);
     (s.showNoBackgroundOption ? noBkgShown_ : noBkgHidden_)->setChecked(true);
+    askLightInk_->setChecked(sheet::asksLightInkForCondolences(context_.store));
 
     basicFont_->clear();
     basicFont_->addItems(s.fontList);
@@ -428,6 +443,8 @@ void SystemSettingsDialog::storeSettings()
 void SystemSettingsDialog::accept()
 {
     storeSettings();
+    // A per-user choice: NOSHI.INI keeps its keys.
+    sheet::setAsksLightInkForCondolences(context_.store, askLightInk_->isChecked());
     core::saveSettings(context_.settingsFile, context_.settings, context_.inks, context_.messages);
     QDialog::accept();
 }

@@ -77,6 +77,7 @@ private:
     QWidget *buildSizes();
     QWidget *buildClearAll();
     QWidget *buildNoBackground();
+    QWidget *buildLightInkQuestion();
     QWidget *buildOtherSettings();
     NumberField *number(QWidget *parent, const QString &labelName, const QString &arrowsName,
         int minimum, int maximum, const QString &caption);
@@ -104,6 +105,7 @@ private:
     QRadioButton *centerMode_[3] = {};
     QRadioButton *noBkgShown_ = nullptr;
     QRadioButton *noBkgHidden_ = nullptr;
+    QCheckBox *askLightInk_ = nullptr; // chkAskUsu
     QComboBox *basicFont_ = nullptr; // cmbFont
     QComboBox *basicColour_ = nullptr; // imcombColor
 };
