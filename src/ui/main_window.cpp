@@ -10,6 +10,7 @@
 #include "ui/accessible_names.h"
 #include "ui/catalog_commands.h"
 #include "ui/form_parts.h"
+#include "ui/history_commands.h"
 #include "ui/names_panel.h"
 #include "ui/number_binding.h"
 #include "ui/number_field.h"
@@ -112,6 +113,7 @@ MainWindow::MainWindow(sheet::SheetDocument *document, core::SettingsStore *sett
     if (settings_)
         wirePrintCommands(*this, *document_, *settings_);
     wireSheetCommands(*this, *document_, settings_);
+    wireHistoryCommands(*this, *document_, settings_);
     setActivePanel(0);
     nameControlsForAccessibility(this);
 }
