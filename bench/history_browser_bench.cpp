@@ -120,7 +120,7 @@ void BM_FirstPageOfAFullHistory(benchmark::State &state)
 
         QElapsedTimer typed;
         typed.start();
-        dialog.findChild<QLineEdit *>(QStringLiteral("txtSearch"))->setText(QStringLiteral("佐藤 ゆい7"));
+        dialog.findChild<QLineEdit *>(QStringLiteral("txtSearch"))->setText(QStringLiteral("佐藤 ゆい6"));
         dialog.render(&shown);
         search.push_back(double(typed.nsecsElapsed()) / 1e6);
         state.counters["found"] = model.rowCount();
