@@ -52,11 +52,13 @@ QImage thumbnail(int n)
 QByteArray fullHistory()
 {
     static const char16_t *const families[] = {u"山田", u"佐藤", u"鈴木", u"高橋", u"田中"};
-    static const char16_t *const inscriptions[] = {u"御祝", u"御歳暮", u"御中元", u"内祝", u"御霊前"};
+    static const char16_t *const inscriptions[]
+        = {u"御祝", u"御歳暮", u"御中元", u"内祝", u"御霊前"};
     QByteArray bytes;
     for (int i = 0; i < design::PrintHistory::kCapacity; ++i) {
         const bool photo = i < design::PrintHistory::kPhotoLimit;
-        design::SheetDesign d = test::historyDesign(photo ? QStringLiteral("P%1.jpg").arg(i) : QString());
+        design::SheetDesign d
+            = test::historyDesign(photo ? QStringLiteral("P%1.jpg").arg(i) : QString());
         d.chooseRecentInscription(0, QString::fromUtf16(inscriptions[i % 5]));
         d.names[0] = QString::fromUtf16(families[i % 5]) + QStringLiteral(" 太郎%1").arg(i);
         d.names[1] = QString::fromUtf16(families[(i + 1) % 5]) + QStringLiteral(" 花子");
@@ -80,8 +82,7 @@ void BM_FirstPageOfAFullHistory(benchmark::State &state)
         return;
     }
     history.close();
-    pictures::ThumbnailFile thumbnails(
-        shop.paths.file(design::PrintHistory::thumbnailFileName()));
+    pictures::ThumbnailFile thumbnails(shop.paths.file(design::PrintHistory::thumbnailFileName()));
     for (int page = 1; page <= design::PrintHistory::kCapacity; ++page)
         thumbnails.writePage(page, thumbnail(page));
     state.counters["history_kB"] = double(QFileInfo(history).size()) / 1024;
@@ -120,7 +121,8 @@ void BM_FirstPageOfAFullHistory(benchmark::State &state)
 
         QElapsedTimer typed;
         typed.start();
-        dialog.findChild<QLineEdit *>(QStringLiteral("txtSearch"))->setText(QStringLiteral("佐藤 ゆい6"));
+        dialog.findChild<QLineEdit *>(QStringLiteral("txtSearch"))
+            ->setText(QStringLiteral("佐藤 ゆい6"));
         dialog.render(&shown);
         search.push_back(double(typed.nsecsElapsed()) / 1e6);
         state.counters["found"] = model.rowCount();

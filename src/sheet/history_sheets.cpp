@@ -85,8 +85,7 @@ HistorySheet summary(const design::StoreLines &lines, const design::StoredEntry 
         s.printed = kDayZero.addDays(*day);
     if (const std::optional<int> n = design::numberOf(design::commaItem(header, 1)))
         s.imageNumber = *n >= 1 && *n <= design::PrintHistory::kCapacity ? *n : 0;
-    const std::optional<int> omote
-        = design::numberOf(lines.line(entry.recordLine(kOmoteFlagLine)));
+    const std::optional<int> omote = design::numberOf(lines.line(entry.recordLine(kOmoteFlagLine)));
     if (!omote || *omote != 0)
         s.inscription = r.text(kOmoteTextLine);
     for (int i = 0; i < design::kNameLines; ++i)
@@ -96,8 +95,8 @@ HistorySheet summary(const design::StoreLines &lines, const design::StoredEntry 
     s.paper = r.text(kPaperNameLine);
     s.photo = design::isPhotoEntry(lines, entry);
 
-    QStringList texts {s.inscription, s.company, s.paper, r.text(kAddressLine),
-        r.text(kTitleLine), r.text(kSoeTextLine)};
+    QStringList texts {s.inscription, s.company, s.paper, r.text(kAddressLine), r.text(kTitleLine),
+        r.text(kSoeTextLine)};
     texts << s.names;
     // A version 1 record has no readings.
     if (entry.version && *entry.version >= 2)

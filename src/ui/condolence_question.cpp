@@ -19,9 +19,12 @@ std::optional<bool> chooseInkForPrint(sheet::SheetDocument &doc, core::SettingsS
                                     .arg(inscription),
         QStringLiteral("薄墨印刷"), core::MessageIcon::Question,
         core::MessageButtons::YesNoCancel)) {
-    case core::MessageAnswer::Yes: return true;
-    case core::MessageAnswer::No: return false;
-    default: return std::nullopt;
+    case core::MessageAnswer::Yes:
+        return true;
+    case core::MessageAnswer::No:
+        return false;
+    default:
+        return std::nullopt;
     }
 }
 

@@ -17,8 +17,8 @@ namespace {
 // button joins the others wherever they end.
 void placeInCommands(QPushButton *button, QWidget *neighbour)
 {
-    auto *grid = neighbour ? qobject_cast<QGridLayout *>(neighbour->parentWidget()->layout())
-                           : nullptr;
+    auto *grid
+        = neighbour ? qobject_cast<QGridLayout *>(neighbour->parentWidget()->layout()) : nullptr;
     if (!grid)
         return;
     int at = 0;

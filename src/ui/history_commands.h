@@ -18,6 +18,7 @@ void wireHistoryCommands(
     MainWindow &window, sheet::SheetDocument &doc, core::SettingsStore *settings);
 
 // Opens the history; true when a sheet was loaded.
-bool runHistoryCommand(MainWindow &window, sheet::SheetDocument &doc, core::SettingsStore *settings);
+bool runHistoryCommand(
+    MainWindow &window, sheet::SheetDocument &doc, core::SettingsStore *settings);
 
 } // namespace yk::ui

@@ -36,8 +36,7 @@ QDateEdit *dateBox(QWidget *parent, const QString &name, const QString &tip)
 
 } // namespace
 
-HistoryDialog::HistoryDialog(
-    sheet::SheetDocument &doc, core::SettingsStore *store, QWidget *parent)
+HistoryDialog::HistoryDialog(sheet::SheetDocument &doc, core::SettingsStore *store, QWidget *parent)
     : QDialog(parent)
     , doc_(doc)
     , store_(store)
@@ -65,7 +64,8 @@ HistoryDialog::HistoryDialog(
     to_->setEnabled(false);
     count_ = new QLabel(this);
     count_->setObjectName(QStringLiteral("lblCount"));
-    count_->setMinimumWidth(count_->fontMetrics().horizontalAdvance(QStringLiteral("0000 / 0000 件")));
+    count_->setMinimumWidth(
+        count_->fontMetrics().horizontalAdvance(QStringLiteral("0000 / 0000 件")));
     count_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     auto *searchRow = new QHBoxLayout;
@@ -97,9 +97,11 @@ HistoryDialog::HistoryDialog(
     header->setHighlightSections(false);
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->resizeSection(HistoryModel::Thumbnail, HistoryModel::kThumbnailSize.width() + 14);
-    header->resizeSection(HistoryModel::Printed, fontMetrics().horizontalAdvance(QStringLiteral("0000/00/00")) + 24);
-    header->resizeSection(HistoryModel::Inscription, fontMetrics().horizontalAdvance(QStringLiteral("満中陰志")) * 2);
-    header->resizeSection(HistoryModel::Names, 260);
+    header->resizeSection(
+        HistoryModel::Printed, fontMetrics().horizontalAdvance(QStringLiteral("0000/00/00")) + 24);
+    header->resizeSection(
+        HistoryModel::Inscription, fontMetrics().horizontalAdvance(QStringLiteral("満中陰志")) * 2);
+    header->resizeSection(HistoryModel::Names, 300);
     header->setStretchLastSection(true);
     table_->setMinimumSize(760, 420);
 
@@ -107,8 +109,8 @@ HistoryDialog::HistoryDialog(
         QStringLiteral("選んだのし紙を画面に読み込みます"));
     print_ = makeButton(this, QStringLiteral("cmdReprint"), QStringLiteral("再印刷"),
         QStringLiteral("選んだのし紙を読み込んで、もう一度印刷します"));
-    auto *close = makeButton(
-        this, QStringLiteral("cmdClose"), QStringLiteral("閉じる"), QStringLiteral("履歴を閉じます"));
+    auto *close = makeButton(this, QStringLiteral("cmdClose"), QStringLiteral("閉じる"),
+        QStringLiteral("履歴を閉じます"));
     load_->setDefault(true);
     auto *buttons = new QHBoxLayout;
     auto *hint = new QLabel(QStringLiteral("ダブルクリックでも読み込めます"), this);
@@ -157,7 +159,9 @@ void HistoryDialog::applyFilter()
         filter.to = to_->date();
     }
     model_->setFilter(filter);
-    count_->setText(QStringLiteral("%1 / %2 件").arg(model_->rowCount()).arg(model_->totalCount()));
+    count_->setText(model_->totalCount() == 0
+            ? QStringLiteral("印刷履歴はありません")
+            : QStringLiteral("%1 / %2 件").arg(model_->rowCount()).arg(model_->totalCount()));
     if (model_->rowCount() > 0)
         table_->selectRow(0);
     // The selection model is new after a reset; follow it again.
@@ -179,7 +183,8 @@ void HistoryDialog::take(bool reprint)
     if (rows.isEmpty())
         return;
     design::SheetDesign design = sheet::freshDesign(doc_.data().settings);
-    if (!sheet::readHistoryDesign(doc_.data(), doc_.messages(), model_->sheet(rows[0].row()), design))
+    if (!sheet::readHistoryDesign(
+            doc_.data(), doc_.messages(), model_->sheet(rows[0].row()), design))
         return; // told; the list stays open
     loaded_ = design;
     reprint_ = reprint;

@@ -141,15 +141,18 @@ QVariant HistoryModel::data(const QModelIndex &index, int role) const
     switch (column) {
     case Printed:
         return s.printed.isValid() ? s.printed.toString(QStringLiteral("yyyy/MM/dd")) : QString();
-    case Inscription: return s.inscription.isEmpty() ? QStringLiteral("（なし）") : s.inscription;
+    case Inscription:
+        return s.inscription.isEmpty() ? QStringLiteral("（なし）") : s.inscription;
     case Names: {
         QString text = s.names.join(QStringLiteral("、"));
         if (!s.company.isEmpty())
             text = text.isEmpty() ? s.company : s.company + u'\n' + text;
         return text;
     }
-    case Paper: return s.paper;
-    default: return {};
+    case Paper:
+        return s.paper;
+    default:
+        return {};
     }
 }
 
@@ -158,12 +161,18 @@ QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int 
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
-    case Thumbnail: return QStringLiteral("見本");
-    case Printed: return QStringLiteral("印刷日");
-    case Inscription: return QStringLiteral("表書");
-    case Names: return QStringLiteral("会社名・お名前");
-    case Paper: return QStringLiteral("用紙");
-    default: return {};
+    case Thumbnail:
+        return QStringLiteral("見本");
+    case Printed:
+        return QStringLiteral("印刷日");
+    case Inscription:
+        return QStringLiteral("表書");
+    case Names:
+        return QStringLiteral("会社名・お名前");
+    case Paper:
+        return QStringLiteral("用紙");
+    default:
+        return {};
     }
 }
 

@@ -94,8 +94,7 @@ TEST_F(CondolenceQuestionTest, MaintenanceTurnsTheQuestionOff)
         }
         EXPECT_TRUE(ask->isChecked());
         ask->setChecked(false);
-        QTest::mouseClick(
-            modal->findChild<QPushButton *>(QStringLiteral("cmdOk")), Qt::LeftButton);
+        QTest::mouseClick(modal->findChild<QPushButton *>(QStringLiteral("cmdOk")), Qt::LeftButton);
     });
     click(QStringLiteral("cmdMent"));
     ASSERT_FALSE(rescue.rescued());

@@ -92,7 +92,7 @@ protected:
     {
         return int(test::historyEntries(
             test::readWholeFile(shop.paths.file(design::PrintHistory::fileName())))
-                .size());
+                       .size());
     }
 };
 
@@ -168,8 +168,8 @@ TEST_F(HistoryBrowserTest, ReprintPrintsTheSheetAgainAskingAboutLightInk)
     shop.messages.answerNext(core::MessageAnswer::No); // black, as before
     inHistory([&](ui::HistoryDialog &dialog) {
         ASSERT_EQ(dialog.model()->sheet(0).inscription, QStringLiteral("御霊前"));
-        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("cmdReprint")),
-            Qt::LeftButton);
+        QTest::mouseClick(
+            dialog.findChild<QPushButton *>(QStringLiteral("cmdReprint")), Qt::LeftButton);
     });
     EXPECT_EQ(design().names[0], QStringLiteral("鈴木一郎"));
     ASSERT_FALSE(shop.messages.shown.empty());
