@@ -24,6 +24,7 @@ constexpr int kFirstNameLine = 10;
 constexpr int kAddressLine = 17;
 constexpr int kCompanyLine = 19;
 constexpr int kTitleLine = 21;
+constexpr int kOmoteSlotLine = 26;
 constexpr int kOmoteTextLine = 27;
 constexpr int kPaperNameLine = 28;
 constexpr int kFuriganaLine = 32;
@@ -85,8 +86,11 @@ HistorySheet summary(const design::StoreLines &lines, const design::StoredEntry 
         s.printed = kDayZero.addDays(*day);
     if (const std::optional<int> n = design::numberOf(design::commaItem(header, 1)))
         s.imageNumber = *n >= 1 && *n <= design::PrintHistory::kCapacity ? *n : 0;
-    const std::optional<int> omote = design::numberOf(lines.line(entry.recordLine(kOmoteFlagLine)));
-    if (!omote || *omote != 0)
+    // As the reader takes it: "印刷しない" unless a recent button is chosen.
+    const auto number = [&](int n) { return design::numberOf(lines.line(entry.recordLine(n))); };
+    const std::optional<int> omote = number(kOmoteFlagLine);
+    const std::optional<int> slot = number(kOmoteSlotLine);
+    if (!omote || *omote != 0 || (slot && *slot >= 0 && *slot < design::kRecentSlots))
         s.inscription = r.text(kOmoteTextLine);
     for (int i = 0; i < design::kNameLines; ++i)
         if (const QString name = r.text(kFirstNameLine + i); !name.isEmpty())

@@ -1,7 +1,8 @@
 #pragma once
 // The main window's printing and settings commands: "印刷" and "薄墨印刷"
-// run the print job (Ctrl+P and Ctrl+Shift+P press them), "メンテナンス"
-// opens the system settings and re-applies them to the sheet.
+// run the print job (Ctrl+P and Ctrl+Shift+P press them; "印刷" first offers
+// light ink for a condolence inscription), "メンテナンス" opens the system
+// settings and re-applies them to the sheet.
 
 namespace yk::core {
 class SettingsStore;
