@@ -57,15 +57,20 @@ QByteArray defaultCondolenceListContent()
     return out.bytes();
 }
 
-QStringList readCondolenceList(const core::AppPaths &paths)
+void restoreCondolenceList(const core::AppPaths &paths)
 {
     const QString path = paths.file(condolenceListFileName());
-    if (!QFileInfo::exists(path)) {
-        // A folder that cannot be written still gets the question.
-        if (!platform::writeFileAtomically(path, defaultCondolenceListContent()))
-            return defaultCondolenceInscriptions();
-    }
-    std::optional<platform::TextFileReader> in = platform::TextFileReader::open(path);
+    if (!QFileInfo::exists(path))
+        platform::writeFileAtomically(path, defaultCondolenceListContent());
+}
+
+QStringList readCondolenceList(const core::AppPaths &paths)
+{
+    restoreCondolenceList(paths);
+    // A folder that cannot be written or a file that cannot be read still
+    // gets the question.
+    std::optional<platform::TextFileReader> in
+        = platform::TextFileReader::open(paths.file(condolenceListFileName()));
     if (!in)
         return defaultCondolenceInscriptions();
     QStringList list;

@@ -22,6 +22,10 @@ const QStringList &defaultCondolenceInscriptions();
 // The bytes of a new list: a remark line, then the inscriptions.
 QByteArray defaultCondolenceListContent();
 
+// Writes the list from the defaults when the file is missing (start-up does,
+// with the other data files); an existing file is left alone.
+void restoreCondolenceList(const core::AppPaths &paths);
+
 // The inscriptions of the shop's list, written first from the defaults when
 // the file is missing. A file that cannot be written or read gives the
 // defaults, so the question is still asked.

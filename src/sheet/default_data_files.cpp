@@ -7,6 +7,7 @@
 #include "settings/default_settings_file.h"
 #include "design/default_design_file.h"
 #include "platform/text_file.h"
+#include "sheet/condolence_ink.h"
 #include "sheet/external_characters.h"
 
 #include <QFileInfo>
@@ -67,6 +68,7 @@ void restoreMissingDataFiles(const core::AppPaths &paths)
         platform::writeFileAtomically(path, f.content());
     }
     restoreFactoryExternalFont(paths);
+    restoreCondolenceList(paths);
 }
 
 } // namespace yk::sheet

@@ -22,7 +22,8 @@ QByteArray defaultFileContent(const QString &name);
 // Writes every missing file from its built-in copy, in the order above. An
 // existing file, even an empty one, is left alone. A file that cannot be
 // written is skipped: the reader of that file copes with its absence.
-// The factory external-character font EUDC.TTE follows (external_characters.h).
+// The factory external-character font EUDC.TTE follows (external_characters.h),
+// then the list of condolence inscriptions (condolence_ink.h).
 void restoreMissingDataFiles(const core::AppPaths &paths);
 
 } // namespace yk::sheet

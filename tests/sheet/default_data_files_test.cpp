@@ -147,9 +147,11 @@ TEST(DefaultDataFiles, MissingFilesAreWrittenAndExistingOnesKept)
     for (const QString &name : sheet::defaultDataFileNames())
         EXPECT_EQ(yk::test::readWholeFile(paths.file(name)), sheet::defaultFileContent(name))
             << name.toStdString();
-    // The ten, the factory external-character font, and no temporary left behind.
-    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files).size(), 11);
+    // The ten, the factory external-character font, the condolence list, and
+    // no temporary left behind.
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files).size(), 12);
     EXPECT_TRUE(QFileInfo::exists(paths.file(QStringLiteral("EUDC.TTE"))));
+    EXPECT_TRUE(QFileInfo::exists(paths.file(QStringLiteral("USUZUMI.LST"))));
 
     // An edited file and an empty one stay; a deleted one comes back.
     QFile edited(paths.file(QStringLiteral("PAPER.SDT")));
