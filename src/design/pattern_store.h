@@ -9,6 +9,7 @@
 // and the dead entries wait for the next compaction. The store is read into
 // a PatternTable when the pattern dialog opens; the entries are copied byte
 // for byte by the compaction, so names and records come out as they went in.
+// Every change replaces the whole file (platform/work_file.h).
 
 #include "design/design_record.h"
 
@@ -54,8 +55,8 @@ private:
     std::array<PatternSlot, kPatternSlots> slots_ {};
 };
 
-// Called after each entry the compaction wrote (and flushed), with their
-// count; false makes the compaction fail as a failed write would.
+// Called after each entry the compaction has gathered, with their count;
+// false makes the compaction fail as a failed write would.
 using CompactionProbe = std::function<bool(int entriesWritten)>;
 
 class PatternStore {
@@ -70,9 +71,9 @@ public:
     // append that was interrupted) is left out.
     PatternTable load() const;
 
-    // Appends an entry for `slot` and records it in the table. On a failed
-    // write the file is cut back to its old length, so it never ends in half
-    // an entry; false with the reason.
+    // Appends an entry for `slot` and records it in the table. The store is
+    // rewritten whole through PATTERN.$$$, so an interrupted append leaves
+    // the old store; false with the reason.
     bool append(PatternTable &table, int slot, const QString &name, int imageNumber,
         const SheetDesign &design, QString *error = nullptr) const;
 
