@@ -1,6 +1,9 @@
 #include "design/pattern_store.h"
 
+#include "pictures/image_error.h"
+#include "pictures/thumbnail_file.h"
 #include "platform/code_page.h"
+#include "platform/data_lock.h"
 #include "platform/text_file.h"
 #include "platform/work_file.h"
 
@@ -139,6 +142,7 @@ int PatternTable::imageNumberFor(int slot) const
 PatternStore::PatternStore(const QString &dataFolder)
     : path_(QDir(dataFolder).filePath(QStringLiteral("PATTERN.DAT")))
     , tempPath_(QDir(dataFolder).filePath(QStringLiteral("PATTERN.$$$")))
+    , thumbnailPath_(QDir(dataFolder).filePath(QStringLiteral("NOSHIPAT.PCX")))
 {
 }
 
@@ -148,6 +152,7 @@ PatternTable PatternStore::load() const
     const std::optional<QByteArray> bytes = readStore(path_, nullptr);
     if (!bytes)
         return table;
+    table.storeSize = bytes->size();
     LineCursor in(*bytes);
     while (!in.atEnd()) {
         const QList<QByteArray> items = in.next()->split(',');
@@ -179,13 +184,20 @@ PatternTable PatternStore::load() const
 }
 
 bool PatternStore::append(PatternTable &table, int slot, const QString &name, int imageNumber,
-    const SheetDesign &design, QString *error) const
+    const SheetDesign &design, const QImage &thumbnail, QString *error) const
 {
+    const platform::DataLock lock(QFileInfo(path_).absolutePath());
+    if (!lock.held()) {
+        if (error)
+            *error = lock.failure();
+        return false;
+    }
     // The store is written whole with the entry added, so an append cut
     // short leaves the old store, never one ending in half an entry.
     const std::optional<QByteArray> old = readStore(path_, error);
     if (!old)
         return false;
+    const bool changedElsewhere = old->size() != table.storeSize;
     QByteArray bytes = *old;
     // A file whose last line has no line end would swallow the slot line.
     if (!bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r'))
@@ -198,11 +210,26 @@ bool PatternStore::append(PatternTable &table, int slot, const QString &name, in
     bytes += record.bytes();
     if (!platform::replaceThroughWorkFile(path_, tempPath_, bytes, error))
         return false;
+    try {
+        pictures::ThumbnailFile pages(thumbnailPath_);
+        if (thumbnail.isNull())
+            pages.clearPage(imageNumber);
+        else
+            pages.writePage(imageNumber, thumbnail);
+    } catch (const pictures::ImageError &) {
+        // The pattern is stored; it only shows no picture.
+    }
+    if (changedElsewhere) {
+        // The positions of this table may point anywhere in the new file.
+        table = load();
+        return true;
+    }
     PatternSlot &s = table[slot];
     s.recordPosition = recordPosition;
     s.namePosition = namePosition;
     s.name = platform::fromSjis(nameLine(name).chopped(2));
     s.imageNumber = imageNumber;
+    table.storeSize = bytes.size();
     return true;
 }
 
@@ -222,11 +249,23 @@ DesignReadResult PatternStore::readRecord(const PatternTable &table, int slot, S
 
 bool PatternStore::compact(PatternTable &table, QString *error, const CompactionProbe &probe) const
 {
+    const platform::DataLock lock(QFileInfo(path_).absolutePath());
+    if (!lock.held()) {
+        if (error)
+            *error = lock.failure();
+        return false;
+    }
     const std::optional<QByteArray> old = readStore(path_, error);
     if (!old)
         return false;
     if (!QFileInfo::exists(path_))
         return true; // nothing was ever registered
+    if (old->size() != table.storeSize) {
+        if (error)
+            *error = QStringLiteral("パターンは他のプログラムで変更されています。");
+        table = load();
+        return false;
+    }
 
     PatternTable compacted = table;
     QByteArray out;
@@ -263,6 +302,7 @@ bool PatternStore::compact(PatternTable &table, QString *error, const Compaction
     }
     if (!platform::replaceThroughWorkFile(path_, tempPath_, out, error))
         return false;
+    compacted.storeSize = out.size();
     table = compacted;
     return true;
 }
