@@ -31,8 +31,7 @@ int openWorkFile(const QString &targetPath, const QString &workPath, QByteArray 
     static std::atomic<unsigned> counter {0};
     const QFileInfo target(targetPath);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = QFile::encodeName(target.absolutePath() + QLatin1String("/.")
-            + target.fileName()
+        name = QFile::encodeName(target.absolutePath() + QLatin1String("/.") + target.fileName()
             + QStringLiteral(".%1-%2.tmp").arg(::getpid()).arg(counter++));
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
@@ -90,7 +89,7 @@ bool replaceFile(
         return false;
     };
     const QByteArray target = QFile::encodeName(targetPath);
-    struct stat old {};
+    struct stat old { };
     if (::stat(target.constData(), &old) == 0 && S_ISREG(old.st_mode))
         ::fchmod(fd, old.st_mode & 07777);
     // The rename must not reach the disk before the contents do.

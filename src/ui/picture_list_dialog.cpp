@@ -369,9 +369,8 @@ bool PictureListDialog::copyIn(const QString &source, const QString &name)
     if (!ok || in.error() != QFile::NoError)
         error = in.errorString();
     if (!error.isEmpty() || !platform::replaceFile(target, bytes, &error)) {
-        shop_.messages.tell(
-            QStringLiteral("ファイル [%1] をコピーできませんでした。\n%2")
-                .arg(QDir::toNativeSeparators(target), error),
+        shop_.messages.tell(QStringLiteral("ファイル [%1] をコピーできませんでした。\n%2")
+                                .arg(QDir::toNativeSeparators(target), error),
             QStringLiteral("画像追加"), core::MessageIcon::Error);
         return false;
     }

@@ -71,8 +71,7 @@ TEST_F(DurableWrites, AFileWrittenWholeIsTheOldOrTheNewOne)
     ASSERT_TRUE(test::writeWholeFile(path, a));
     int seenB = 0;
     test::killWhileWriting(
-        80, 20000,
-        [&](int i) { platform::writeFileAtomically(path, i % 2 ? a : b); },
+        80, 20000, [&](int i) { platform::writeFileAtomically(path, i % 2 ? a : b); },
         [&](int kill) {
             const QByteArray now = readWholeFile(path);
             ASSERT_TRUE(now == a || now == b) << "kill " << kill << ": " << now.size() << " bytes";
@@ -172,6 +171,35 @@ TEST_F(DurableWrites, TwoProgramsAppendingToOneHistoryKeepEveryEntry)
     EXPECT_EQ(entries.size(), 200u);
     for (const auto &e : entries)
         EXPECT_TRUE(e.sound);
+}
+
+TEST_F(DurableWrites, PatternsChangedByAnotherProgramAreNeverCompactedAway)
+{
+    const PatternStore store(dir_.path());
+    PatternTable mine;
+    ASSERT_TRUE(store.append(mine, 0, QStringLiteral("初め"), 1, test::historyDesign()));
+    ASSERT_TRUE(store.append(mine, 1, QStringLiteral("次"), 2, test::historyDesign()));
+    // The other counter registers a pattern while this one has its table.
+    PatternTable theirs = store.load();
+    ASSERT_TRUE(store.append(theirs, 7, QStringLiteral("他店"), 3, test::historyDesign()));
+
+    mine.remove(0);
+    QString error;
+    EXPECT_FALSE(store.compact(mine, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(mine, store.load()); // read again, with the other's pattern
+    EXPECT_EQ(mine[7].name, QStringLiteral("他店"));
+
+    // An append over a table that is out of date reads the store again too.
+    PatternTable stale = theirs;
+    ASSERT_TRUE(store.append(mine, 9, QStringLiteral("後"), 4, test::historyDesign()));
+    ASSERT_TRUE(store.append(stale, 8, QStringLiteral("古い表"), 5, test::historyDesign()));
+    EXPECT_EQ(stale, store.load());
+    EXPECT_TRUE(stale[9].used());
+    ASSERT_TRUE(store.compact(stale));
+    const PatternTable after = store.load();
+    for (int slot : {0, 1, 7, 8, 9})
+        EXPECT_TRUE(after[slot].used()) << slot;
 }
 
 TEST_F(DurableWrites, AStoreInUseElsewhereIsLeftAloneWithAMessage)

@@ -16,7 +16,10 @@ struct InkDifference {
     qint64 inked = 0; // pixels inked in either picture
     qint64 differing = 0; // pixels whose channels differ by more than the threshold
     // Within `share` of the inked pixels, and there is ink to compare.
-    bool within(double share) const { return inked > 0 && double(differing) <= share * double(inked); }
+    bool within(double share) const
+    {
+        return inked > 0 && double(differing) <= share * double(inked);
+    }
 };
 
 // Pixels are inked when they differ from the reference's paper (its most
