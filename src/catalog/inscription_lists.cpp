@@ -1,6 +1,7 @@
 #include "catalog/inscription_lists.h"
 
 #include "design/line_encoding.h"
+#include "platform/data_lock.h"
 #include "platform/text_file.h"
 
 #include <QDir>
@@ -32,7 +33,7 @@ bool writeList(const QString &path, SlotList &list, QString *error)
     platform::TextFileWriter out;
     for (int i = 0; i < list.count(); ++i)
         out.rawLine(design::encodeLine(list.at(i)));
-    return out.commit(path, error);
+    return platform::replaceStoreFile(path, out.bytes(), error);
 }
 
 } // namespace

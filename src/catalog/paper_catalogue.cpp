@@ -1,6 +1,7 @@
 #include "catalog/paper_catalogue.h"
 
 #include "catalog/paper_field_reader.h"
+#include "platform/data_lock.h"
 #include "platform/text_file.h"
 
 #include <algorithm>
@@ -129,7 +130,7 @@ QByteArray PaperCatalogue::fileBytes() const
 bool PaperCatalogue::save(const QString &path, QString *error)
 {
     recount();
-    return platform::writeFileAtomically(path, fileBytes(), error);
+    return platform::replaceStoreFile(path, fileBytes(), error);
 }
 
 int PaperCatalogue::lastUsedCount() const

@@ -1,5 +1,6 @@
 #include "catalog/phrase_list.h"
 
+#include "platform/data_lock.h"
 #include "platform/text_file.h"
 
 namespace yk::catalog {
@@ -55,7 +56,7 @@ bool PhraseList::save(const QString &path, QString *error) const
     out.numberLine(kPhrases);
     for (int i = 0; i < kPhrases; ++i)
         out.rawLine(at(i));
-    return out.commit(path, error);
+    return platform::replaceStoreFile(path, out.bytes(), error);
 }
 
 } // namespace yk::catalog

@@ -1,6 +1,7 @@
 #include "catalog/recent_inscriptions.h"
 
 #include "design/line_encoding.h"
+#include "platform/data_lock.h"
 #include "platform/text_file.h"
 
 #include <algorithm>
@@ -28,7 +29,7 @@ bool RecentInscriptions::save(const QString &path, QString *error) const
     platform::TextFileWriter out;
     for (const QString &entry : entries_)
         out.rawLine(design::encodeLine(entry));
-    return out.commit(path, error);
+    return platform::replaceStoreFile(path, out.bytes(), error);
 }
 
 QStringList RecentInscriptions::entries() const

@@ -2,6 +2,7 @@
 
 #include "catalog/paper_catalogue.h"
 #include "catalog/paper_field_reader.h"
+#include "platform/data_lock.h"
 #include "platform/text_file.h"
 
 namespace yk::catalog {
@@ -83,7 +84,7 @@ QByteArray RecentPapers::fileBytes(Layout layout) const
 
 bool RecentPapers::save(const QString &path, QString *error) const
 {
-    return platform::writeFileAtomically(path, fileBytes(), error);
+    return platform::replaceStoreFile(path, fileBytes(), error);
 }
 
 void RecentPapers::bringToFront(int k, const PaperDef &p)

@@ -41,7 +41,11 @@ void IniSettingsStore::setValue(const QString &section, const QString &key, cons
     settings_->setValue(settingsKey(section, key), value);
 }
 
-void IniSettingsStore::sync() { settings_->sync(); }
+bool IniSettingsStore::sync()
+{
+    settings_->sync();
+    return settings_->status() == QSettings::NoError;
+}
 
 QString IniSettingsStore::fileName() const { return settings_->fileName(); }
 

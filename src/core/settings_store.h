@@ -18,8 +18,11 @@ public:
                           const QString &defaultValue = QString()) const = 0;
     virtual void setValue(const QString &section, const QString &key, const QString &value) = 0;
     // Makes what was written durable now (the crash flag must be on disk
-    // before anything else happens).
-    virtual void sync() {}
+    // before anything else happens). False when the store could not be
+    // written.
+    virtual bool sync() { return true; }
+    // Where the store lives, for a message about it; empty when nowhere.
+    virtual QString location() const { return QString(); }
 
     // A number stored as text; the default when missing or not a number.
     long long number(const QString &section, const QString &key, long long defaultValue) const;
@@ -35,7 +38,8 @@ public:
     QString value(const QString &section, const QString &key,
                   const QString &defaultValue) const override;
     void setValue(const QString &section, const QString &key, const QString &value) override;
-    void sync() override;
+    bool sync() override;
+    QString location() const override { return fileName(); }
     QString fileName() const;
 
 private:

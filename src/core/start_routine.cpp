@@ -65,13 +65,21 @@ void StartRoutine::checkCrashFlag()
         MessageAnswer a =
             messages_.show(QStringLiteral("前回正常終了していません。画面情報を初期化しますか？"),
                            applicationTitle(), MessageIcon::Question, MessageButtons::YesNo);
-        if (a == MessageAnswer::Yes) {
-            QFile::remove(state_.paths.file(QStringLiteral("paper.his")));
-            QFile::remove(state_.paths.file(QStringLiteral("NOSHI.DEF")));
-        }
+        if (a == MessageAnswer::Yes)
+            for (const QString &name : {QStringLiteral("paper.his"), QStringLiteral("NOSHI.DEF")}) {
+                QFile file(state_.paths.file(name));
+                if (file.exists() && !file.remove())
+                    messages_.tell(QStringLiteral("ファイル [%1] を削除できませんでした。\n%2")
+                                       .arg(name, file.errorString()),
+                                   QStringLiteral("ファイル異常"), MessageIcon::Error);
+            }
     }
     settings_.setValue(keys::kBoot, keys::kStart, QStringLiteral("1"));
-    settings_.sync();
+    if (!settings_.sync())
+        messages_.tell(QStringLiteral("起動の記録を書き込めません。ゆいかざが異常終了しても、"
+                                      "次の起動では分かりません。\n")
+                           + settings_.location(),
+                       applicationTitle(), MessageIcon::Warning);
 }
 
 void StartRoutine::prepareFolders()
@@ -79,7 +87,7 @@ void StartRoutine::prepareFolders()
     seedPictureFolders(state_.paths);
     createSubFolders(state_.paths);
     if (hooks_.restoreMissingDataFiles)
-        hooks_.restoreMissingDataFiles(state_.paths);
+        hooks_.restoreMissingDataFiles(state_.paths, messages_);
     if (hooks_.repairHistory)
         hooks_.repairHistory(state_.paths);
 }
@@ -108,7 +116,11 @@ void StartRoutine::writeExit()
 {
     writeLastExitTime(settings_, clock_());
     settings_.setValue(keys::kBoot, keys::kStart, QStringLiteral("0"));
-    settings_.sync();
+    if (!settings_.sync())
+        messages_.tell(QStringLiteral("終了の記録を書き込めません。次の起動で「前回正常終了して"
+                                      "いません。」と表示されます。\n")
+                           + settings_.location(),
+                       applicationTitle(), MessageIcon::Warning);
 }
 
 } // namespace yk::core

@@ -36,8 +36,8 @@ struct StartupHooks {
     // False when another instance of the program runs already.
     std::function<bool()> claimSingleInstance;
     // Writes every data file missing from the DataFolder from its built-in
-    // default.
-    std::function<void(const AppPaths &)> restoreMissingDataFiles;
+    // default, telling the files that could not be written.
+    std::function<void(const AppPaths &, Messages &)> restoreMissingDataFiles;
     // Cuts a damaged end off the print history.
     std::function<void(const AppPaths &)> repairHistory;
 };

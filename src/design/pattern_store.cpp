@@ -1,17 +1,17 @@
 #include "design/pattern_store.h"
 
+#include "pictures/image_error.h"
+#include "pictures/thumbnail_file.h"
 #include "platform/code_page.h"
+#include "platform/data_lock.h"
 #include "platform/text_file.h"
+#include "platform/work_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <optional>
-#include <unistd.h>
 
 namespace yk::design {
 
@@ -104,35 +104,6 @@ QByteArray nameLine(const QString &name)
     return platform::toSjis(oneLine) + "\r\n";
 }
 
-// Writes the bytes to a file that nobody reads yet and makes them durable
-// before it is renamed into place.
-bool writeDurably(QFile &f, const QByteArray &bytes, QString *error)
-{
-    if (f.write(bytes) != bytes.size() || !f.flush() || ::fsync(f.handle()) != 0) {
-        if (error)
-            *error = f.errorString();
-        return false;
-    }
-    return true;
-}
-
-// Renames `from` over `to` in one step: the name shows the old file or the
-// new one, never none.
-bool renameOver(const QString &from, const QString &to, QString *error)
-{
-    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0) {
-        // The rename itself lasts once the folder is written.
-        QFile folder(QFileInfo(to).absolutePath());
-        if (folder.open(QIODevice::ReadOnly)) {
-            ::fsync(folder.handle());
-        }
-        return true;
-    }
-    if (error)
-        *error = QString::fromLocal8Bit(std::strerror(errno));
-    return false;
-}
-
 } // namespace
 
 // ---- PatternTable
@@ -171,6 +142,7 @@ int PatternTable::imageNumberFor(int slot) const
 PatternStore::PatternStore(const QString &dataFolder)
     : path_(QDir(dataFolder).filePath(QStringLiteral("PATTERN.DAT")))
     , tempPath_(QDir(dataFolder).filePath(QStringLiteral("PATTERN.$$$")))
+    , thumbnailPath_(QDir(dataFolder).filePath(QStringLiteral("NOSHIPAT.PCX")))
 {
 }
 
@@ -180,6 +152,7 @@ PatternTable PatternStore::load() const
     const std::optional<QByteArray> bytes = readStore(path_, nullptr);
     if (!bytes)
         return table;
+    table.storeSize = bytes->size();
     LineCursor in(*bytes);
     while (!in.atEnd()) {
         const QList<QByteArray> items = in.next()->split(',');
@@ -211,43 +184,52 @@ PatternTable PatternStore::load() const
 }
 
 bool PatternStore::append(PatternTable &table, int slot, const QString &name, int imageNumber,
-    const SheetDesign &design, QString *error) const
+    const SheetDesign &design, const QImage &thumbnail, QString *error) const
 {
-    QFile f(path_);
-    if (!f.open(QIODevice::ReadWrite)) {
+    const platform::DataLock lock(QFileInfo(path_).absolutePath());
+    if (!lock.held()) {
         if (error)
-            *error = f.errorString();
+            *error = lock.failure();
         return false;
     }
-    const qint64 oldSize = f.size();
-    QByteArray entry;
+    // The store is written whole with the entry added, so an append cut
+    // short leaves the old store, never one ending in half an entry.
+    const std::optional<QByteArray> old = readStore(path_, error);
+    if (!old)
+        return false;
+    const bool changedElsewhere = old->size() != table.storeSize;
+    QByteArray bytes = *old;
     // A file whose last line has no line end would swallow the slot line.
-    if (oldSize > 0) {
-        f.seek(oldSize - 1);
-        const QByteArray last = f.read(1);
-        if (last != "\n" && last != "\r")
-            entry += "\r\n";
-    }
-    const qint64 namePosition = oldSize + entry.size() + slotLine(slot, imageNumber).size();
-    entry += slotLine(slot, imageNumber) + nameLine(name);
-    const qint64 recordPosition = oldSize + entry.size();
+    if (!bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r'))
+        bytes += "\r\n";
+    const qint64 namePosition = bytes.size() + slotLine(slot, imageNumber).size();
+    bytes += slotLine(slot, imageNumber) + nameLine(name);
+    const qint64 recordPosition = bytes.size();
     platform::TextFileWriter record;
     writeDesign(record, design);
-    entry += record.bytes();
-
-    f.seek(oldSize);
-    if (f.write(entry) != entry.size() || !f.flush()) {
-        if (error)
-            *error = f.errorString();
-        f.resize(oldSize);
+    bytes += record.bytes();
+    if (!platform::replaceThroughWorkFile(path_, tempPath_, bytes, error))
         return false;
+    try {
+        pictures::ThumbnailFile pages(thumbnailPath_);
+        if (thumbnail.isNull())
+            pages.clearPage(imageNumber);
+        else
+            pages.writePage(imageNumber, thumbnail);
+    } catch (const pictures::ImageError &) {
+        // The pattern is stored; it only shows no picture.
     }
-    f.close();
+    if (changedElsewhere) {
+        // The positions of this table may point anywhere in the new file.
+        table = load();
+        return true;
+    }
     PatternSlot &s = table[slot];
     s.recordPosition = recordPosition;
     s.namePosition = namePosition;
     s.name = platform::fromSjis(nameLine(name).chopped(2));
     s.imageNumber = imageNumber;
+    table.storeSize = bytes.size();
     return true;
 }
 
@@ -267,25 +249,26 @@ DesignReadResult PatternStore::readRecord(const PatternTable &table, int slot, S
 
 bool PatternStore::compact(PatternTable &table, QString *error, const CompactionProbe &probe) const
 {
+    const platform::DataLock lock(QFileInfo(path_).absolutePath());
+    if (!lock.held()) {
+        if (error)
+            *error = lock.failure();
+        return false;
+    }
     const std::optional<QByteArray> old = readStore(path_, error);
     if (!old)
         return false;
     if (!QFileInfo::exists(path_))
         return true; // nothing was ever registered
-
-    QFile temp(tempPath_);
-    if (!temp.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (old->size() != table.storeSize) {
         if (error)
-            *error = temp.errorString();
+            *error = QStringLiteral("パターンは他のプログラムで変更されています。");
+        table = load();
         return false;
     }
-    auto fail = [&] {
-        temp.close();
-        QFile::remove(tempPath_);
-        return false;
-    };
 
     PatternTable compacted = table;
+    QByteArray out;
     qint64 written = 0;
     int entries = 0;
     for (int i = 0; i < kPatternSlots; ++i) {
@@ -299,7 +282,7 @@ bool PatternStore::compact(PatternTable &table, QString *error, const Compaction
         if (!name || !versionLine) {
             if (error)
                 *error = QStringLiteral("PATTERN.DAT が途中で変わりました。");
-            return fail();
+            return false;
         }
         QByteArray entry = slotLine(i, s.imageNumber);
         s.namePosition = written + entry.size();
@@ -309,20 +292,17 @@ bool PatternStore::compact(PatternTable &table, QString *error, const Compaction
         entry += platform::toSjis(platform::printedNumber(version)) + "\r\n";
         for (int k = 1; k < recordLinesOf(version); ++k)
             entry += in.next().value_or(QByteArray()) + "\r\n";
-        if (!writeDurably(temp, entry, error) || (probe && !probe(++entries))) {
-            if (error && error->isEmpty())
-                *error = QStringLiteral("PATTERN.$$$ を書けません。");
-            return fail();
-        }
+        out += entry;
         written += entry.size();
+        if (probe && !probe(++entries)) {
+            if (error)
+                *error = QStringLiteral("PATTERN.$$$ を書けません。");
+            return false;
+        }
     }
-    if (!writeDurably(temp, QByteArray(), error))
-        return fail();
-    temp.close();
-    if (!renameOver(tempPath_, path_, error)) {
-        QFile::remove(tempPath_);
+    if (!platform::replaceThroughWorkFile(path_, tempPath_, out, error))
         return false;
-    }
+    compacted.storeSize = out.size();
     table = compacted;
     return true;
 }

@@ -9,10 +9,12 @@
 // and the dead entries wait for the next compaction. The store is read into
 // a PatternTable when the pattern dialog opens; the entries are copied byte
 // for byte by the compaction, so names and records come out as they went in.
+// Every change replaces the whole file (platform/work_file.h).
 
 #include "design/design_record.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 
 #include <array>
@@ -50,12 +52,16 @@ public:
 
     bool operator==(const PatternTable &) const = default;
 
+    // The size PATTERN.DAT had when this table was read or last written by
+    // this program; another size means another program changed it.
+    qint64 storeSize = 0;
+
 private:
     std::array<PatternSlot, kPatternSlots> slots_ {};
 };
 
-// Called after each entry the compaction wrote (and flushed), with their
-// count; false makes the compaction fail as a failed write would.
+// Called after each entry the compaction has gathered, with their count;
+// false makes the compaction fail as a failed write would.
 using CompactionProbe = std::function<bool(int entriesWritten)>;
 
 class PatternStore {
@@ -70,11 +76,17 @@ public:
     // append that was interrupted) is left out.
     PatternTable load() const;
 
-    // Appends an entry for `slot` and records it in the table. On a failed
-    // write the file is cut back to its old length, so it never ends in half
-    // an entry; false with the reason.
+    // Appends an entry for `slot`, records it in the table and stores the
+    // thumbnail as page imageNumber of NOSHIPAT.PCX (clears the page when
+    // null; a thumbnail that cannot be stored only leaves no picture). The
+    // store is rewritten whole through PATTERN.$$$, so an interrupted append
+    // leaves the old store. Everything happens under the data folder's lock,
+    // on the store as it is on the disk then: when another program changed
+    // it since this table was read, the table is read again. False with the
+    // reason.
     bool append(PatternTable &table, int slot, const QString &name, int imageNumber,
-        const SheetDesign &design, QString *error = nullptr) const;
+        const SheetDesign &design, const QImage &thumbnail = QImage(),
+        QString *error = nullptr) const;
 
     // Reads the record of a used slot into the design.
     DesignReadResult readRecord(const PatternTable &table, int slot, SheetDesign &design,
@@ -84,12 +96,16 @@ public:
     // PATTERN.DAT; the table then points into the new file. An interruption
     // at any moment leaves either the old or the new store whole; on failure
     // the old store and the table are unchanged and the reason is given.
+    // When another program changed the store since the table was read, the
+    // compaction would lose that change: it fails and the table is read
+    // again.
     bool compact(
         PatternTable &table, QString *error = nullptr, const CompactionProbe &probe = {}) const;
 
 private:
     QString path_;
     QString tempPath_;
+    QString thumbnailPath_;
 };
 
 // The legacy store TOKUI.DAT converted into PATTERN.DAT once, while

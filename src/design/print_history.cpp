@@ -4,6 +4,7 @@
 #include "pictures/image_error.h"
 #include "pictures/thumbnail_file.h"
 #include "platform/code_page.h"
+#include "platform/data_lock.h"
 #include "platform/work_file.h"
 
 #include <QDir>
@@ -120,6 +121,13 @@ PrintHistory::Appended PrintHistory::append(
     const SheetDesign &design, const QDate &today, const QImage &thumbnail) const
 {
     Appended result;
+    // Another program on the shop's shared folder may append at the same
+    // time: the history is read, extended and written under the lock.
+    const platform::DataLock lock(folder_);
+    if (!lock.held()) {
+        result.error = lock.failure();
+        return result;
+    }
     bool exists = false;
     // A history that is there but cannot be read is never replaced by one
     // holding only the new entry.
@@ -210,6 +218,12 @@ PrintHistory::Appended PrintHistory::append(
 
 bool PrintHistory::repair(QString *error) const
 {
+    const platform::DataLock lock(folder_);
+    if (!lock.held()) {
+        if (error)
+            *error = lock.failure();
+        return false;
+    }
     bool exists = false;
     const std::optional<QByteArray> old = read(&exists, error);
     if (!old || !exists)
@@ -227,6 +241,12 @@ bool PrintHistory::repair(QString *error) const
 
 int PrintHistory::purgeOldPhotos(const QDate &today, int retention, QString *error) const
 {
+    const platform::DataLock lock(folder_);
+    if (!lock.held()) {
+        if (error)
+            *error = lock.failure();
+        return -1;
+    }
     bool exists = false;
     const std::optional<QByteArray> old = read(&exists, error);
     if (!old)

@@ -3,12 +3,13 @@
 #include "pictures/image_limits.h"
 #include "pictures/jpeg_structure.h"
 #include "pictures/thumbnail_file.h"
+#include "platform/work_file.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPaintEngine>
-#include <QSaveFile>
 #include <QTransform>
 
 #include <algorithm>
@@ -257,12 +258,11 @@ void ImageHolder::render(QPainter &painter, const QRect &target, RasterOp op) co
 void ImageHolder::savePhoto(const QString &path) const
 {
     requireImage();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        fail(ImageErrorCode::WriteFailed, path);
-    QImageWriter writer(&file, "jpeg");
+    QBuffer jpeg;
+    jpeg.open(QIODevice::WriteOnly);
+    QImageWriter writer(&jpeg, "jpeg");
     writer.setQuality(80);
-    if (!writer.write(image_) || !file.commit())
+    if (!writer.write(image_) || !platform::replaceFile(path, jpeg.data()))
         fail(ImageErrorCode::WriteFailed, path);
 }
 

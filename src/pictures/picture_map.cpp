@@ -1,5 +1,6 @@
 #include "pictures/picture_map.h"
 
+#include "platform/data_lock.h"
 #include "platform/text_file.h"
 
 #include <QDir>
@@ -63,7 +64,7 @@ QByteArray PictureMap::fileBytes() const
 
 bool PictureMap::save(const QString &path, QString *error) const
 {
-    return platform::writeFileAtomically(path, fileBytes(), error);
+    return platform::replaceStoreFile(path, fileBytes(), error);
 }
 
 bool PictureMap::reconcile(const core::AppPaths &paths)

@@ -2,10 +2,10 @@
 
 #include "core/numeric.h"
 #include "platform/code_page.h"
+#include "platform/work_file.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -208,24 +208,7 @@ bool TextFileWriter::commit(const QString &path, QString *error) const
 
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = f.errorString();
-        return false;
-    }
-    if (f.write(bytes) != bytes.size()) {
-        if (error)
-            *error = f.errorString();
-        f.cancelWriting();
-        return false;
-    }
-    if (!f.commit()) {
-        if (error)
-            *error = f.errorString();
-        return false;
-    }
-    return true;
+    return replaceFile(path, bytes, error);
 }
 
 } // namespace yk::platform

@@ -109,7 +109,8 @@ private:
 // The printed form of a number: " 25 " / "-2240 ".
 QString printedNumber(long long n);
 
-// Writes bytes to a file through a temporary file in the same folder.
+// Writes bytes to a file through replaceFile (work_file.h): old or new,
+// never half a file.
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
 } // namespace yk::platform

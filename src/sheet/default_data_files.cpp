@@ -10,6 +10,7 @@
 #include "sheet/condolence_ink.h"
 #include "sheet/external_characters.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace yk::sheet {
@@ -59,16 +60,32 @@ QByteArray defaultFileContent(const QString &name)
     return QByteArray();
 }
 
-void restoreMissingDataFiles(const core::AppPaths &paths)
+QStringList restoreMissingDataFiles(const core::AppPaths &paths)
 {
+    QStringList failed;
     for (const DefaultFile &f : defaultFiles()) {
         const QString path = paths.file(f.name);
         if (QFileInfo::exists(path))
             continue;
-        platform::writeFileAtomically(path, f.content());
+        QString error;
+        if (!platform::writeFileAtomically(path, f.content(), &error))
+            failed << f.name + QStringLiteral(" : ") + error;
     }
-    restoreFactoryExternalFont(paths);
+    QString error;
+    if (!restoreFactoryExternalFont(paths, &error))
+        failed << kExternalFontFile + QStringLiteral(" : ") + error;
     restoreCondolenceList(paths);
+    return failed;
+}
+
+void restoreMissingDataFiles(const core::AppPaths &paths, core::Messages &messages)
+{
+    const QStringList failed = restoreMissingDataFiles(paths);
+    if (failed.isEmpty())
+        return;
+    messages.tell(QStringLiteral("データフォルダに次のファイルを作成できませんでした。\n%1\n%2")
+                      .arg(QDir::toNativeSeparators(paths.dataFolder()), failed.join(u'\n')),
+        QStringLiteral("ファイル異常"), core::MessageIcon::Error);
 }
 
 } // namespace yk::sheet

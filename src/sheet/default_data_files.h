@@ -4,6 +4,7 @@
 // never touches one that exists.
 
 #include "core/app_paths.h"
+#include "core/messages.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -21,9 +22,14 @@ QByteArray defaultFileContent(const QString &name);
 
 // Writes every missing file from its built-in copy, in the order above. An
 // existing file, even an empty one, is left alone. A file that cannot be
-// written is skipped: the reader of that file copes with its absence.
+// written is skipped (the reader of that file copes with its absence) and
+// named in the answer, one line each with the reason.
 // The factory external-character font EUDC.TTE follows (external_characters.h),
 // then the list of condolence inscriptions (condolence_ink.h).
-void restoreMissingDataFiles(const core::AppPaths &paths);
+QStringList restoreMissingDataFiles(const core::AppPaths &paths);
+
+// The same, telling the files that could not be written (a read-only data
+// folder, a full disk) in one message.
+void restoreMissingDataFiles(const core::AppPaths &paths, core::Messages &messages);
 
 } // namespace yk::sheet

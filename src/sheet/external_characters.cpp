@@ -43,13 +43,17 @@ void useWhatIsThere(const core::AppPaths &paths, const QString &registeredFolder
 
 } // namespace
 
-void restoreFactoryExternalFont(const core::AppPaths &paths)
+bool restoreFactoryExternalFont(const core::AppPaths &paths, QString *error)
 {
     const QString target = paths.file(kExternalFontFile);
     if (QFileInfo::exists(target) || !QFileInfo::exists(factoryFont()))
-        return;
-    QString error;
-    copyAtomically(factoryFont(), target, &error);
+        return true;
+    QString reason;
+    if (copyAtomically(factoryFont(), target, &reason))
+        return true;
+    if (error)
+        *error = reason;
+    return false;
 }
 
 platform::ExternalFontState startExternalCharacters(

@@ -18,8 +18,9 @@ inline const QString kExternalFontFile = QStringLiteral("EUDC.TTE");
 inline const QString kExternalFontCompanion = QStringLiteral("EUDC.EUF");
 
 // Writes the program's factory EUDC.TTE into the data folder when it has
-// none; an existing file is never touched.
-void restoreFactoryExternalFont(const core::AppPaths &paths);
+// none; an existing file is never touched. False with the reason when the
+// copy could not be written.
+bool restoreFactoryExternalFont(const core::AppPaths &paths, QString *error = nullptr);
 
 // Takes up the font (see above) for the whole program. A missing or damaged
 // font is told and the program goes on without external characters.

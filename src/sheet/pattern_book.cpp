@@ -41,17 +41,9 @@ bool PatternBook::registerDesign(
         return false;
     const int imageNumber = table_.imageNumberFor(slot);
     QString error;
-    if (!store_.append(table_, slot, name, imageNumber, design, &error)) {
+    if (!store_.append(table_, slot, name, imageNumber, design, thumbnail, &error)) {
         tellStoreFailed(messages_, error);
         return false;
-    }
-    try {
-        if (thumbnail.isNull())
-            thumbnails_.clearPage(imageNumber);
-        else
-            thumbnails_.writePage(imageNumber, thumbnail);
-    } catch (const pictures::ImageError &) {
-        // The pattern is stored; it only shows no picture.
     }
     return true;
 }

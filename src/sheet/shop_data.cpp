@@ -37,7 +37,7 @@ bool prepareDataFolder(const core::AppPaths &paths, core::Messages &messages)
     }
     core::seedPictureFolders(paths);
     core::createSubFolders(paths);
-    restoreMissingDataFiles(paths);
+    restoreMissingDataFiles(paths, messages);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/messages.h"
 #include "pictures/picture_thumbnail.h"
+#include "platform/work_file.h"
 #include "sheet/shop_data.h"
 #include "ui/accessible_names.h"
 #include "ui/form_parts.h"
@@ -18,7 +19,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 namespace yk::ui {
@@ -363,17 +363,14 @@ bool PictureListDialog::copyIn(const QString &source, const QString &name)
     if (QFileInfo::exists(target)) // a read-only namesake is replaced too
         QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner);
     QFile in(source);
-    QSaveFile out(target);
-    bool ok = in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly);
-    while (ok && !in.atEnd()) {
-        const QByteArray chunk = in.read(1 << 20);
-        ok = !chunk.isEmpty() && out.write(chunk) == chunk.size();
-    }
-    const QString error = in.error() != QFile::NoError ? in.errorString() : out.errorString();
-    if (!ok || !out.commit()) {
-        shop_.messages.tell(
-            QStringLiteral("ファイル [%1] をコピーできませんでした。\n%2")
-                .arg(QDir::toNativeSeparators(target), ok ? out.errorString() : error),
+    QString error;
+    const bool ok = in.open(QIODevice::ReadOnly);
+    const QByteArray bytes = ok ? in.readAll() : QByteArray();
+    if (!ok || in.error() != QFile::NoError)
+        error = in.errorString();
+    if (!error.isEmpty() || !platform::replaceFile(target, bytes, &error)) {
+        shop_.messages.tell(QStringLiteral("ファイル [%1] をコピーできませんでした。\n%2")
+                                .arg(QDir::toNativeSeparators(target), error),
             QStringLiteral("画像追加"), core::MessageIcon::Error);
         return false;
     }

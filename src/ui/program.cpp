@@ -36,7 +36,9 @@ int runProgram(QApplication &app, const ProgramHooks &programHooks)
     // The steps of the start that other subsystems provide.
     core::StartupHooks hooks;
     hooks.claimSingleInstance = [&instance] { return instance.tryClaim(); };
-    hooks.restoreMissingDataFiles = &sheet::restoreMissingDataFiles;
+    hooks.restoreMissingDataFiles = [](const core::AppPaths &p, core::Messages &m) {
+        sheet::restoreMissingDataFiles(p, m);
+    };
     hooks.repairHistory = &sheet::repairPrintHistory;
 
     // The shop's data and the sheet being composed live for the whole run.

@@ -7,6 +7,7 @@
 
 #include "platform/code_page.h"
 #include "render_run.h"
+#include "support/ink_difference.h"
 #include "support/pdf_file.h"
 
 #include <gtest/gtest.h>
@@ -79,25 +80,6 @@ QByteArray inflatedStreams(const QByteArray &pdf)
         at = end + 9;
     }
     return all;
-}
-
-// How far two pictures of the same size differ: the share of pixels whose
-// channels differ by more than 48 anywhere.
-double differingShare(const QImage &a, const QImage &b)
-{
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    qint64 differing = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        const QRgb *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
-        const QRgb *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
-        for (int col = 0; col < x.width(); ++col)
-            if (std::abs(qRed(p[col]) - qRed(q[col])) > 48
-                || std::abs(qGreen(p[col]) - qGreen(q[col])) > 48
-                || std::abs(qBlue(p[col]) - qBlue(q[col])) > 48)
-                ++differing;
-    }
-    return double(differing) / (double(x.width()) * x.height());
 }
 
 class RenderSheet : public ::testing::Test {
@@ -206,8 +188,11 @@ TEST_F(RenderSheet, PngMatchesTheReferencePictures)
         ASSERT_FALSE(reference.isNull()) << c.reference;
         ASSERT_EQ(made.size(), reference.size()) << c.reference;
         // Glyph rasterising may differ by a shade between font library
-        // versions; a misplaced element differs in far more pixels.
-        EXPECT_LT(differingShare(made, reference), 0.003) << c.reference;
+        // versions; a missing or misplaced element differs in far more of
+        // the inked pixels.
+        const yk::test::InkDifference d = yk::test::inkDifference(made, reference);
+        EXPECT_TRUE(d.within(0.03))
+            << c.reference << ": " << d.differing << " of " << d.inked << " inked pixels differ";
     }
 }
 

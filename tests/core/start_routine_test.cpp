@@ -122,7 +122,7 @@ TEST_F(StartRoutineTest, RunsTheStepsInOrderAndHandsTheStateToTheMainWindow)
     };
     bool foldersReadyForRestore = false;
     bool deletedBeforeRestore = false;
-    hooks.restoreMissingDataFiles = [&](const AppPaths &p) {
+    hooks.restoreMissingDataFiles = [&](const AppPaths &p, Messages &) {
         order.push_back(QStringLiteral("restore"));
         foldersReadyForRestore = true;
         for (const QString &name : AppPaths::subFolderNames())
@@ -180,7 +180,7 @@ TEST_F(StartRoutineTest, SecondInstanceTouchesNothing)
     StartupHooks hooks;
     hooks.claimSingleInstance = [] { return false; };
     bool restored = false;
-    hooks.restoreMissingDataFiles = [&](const AppPaths &) { restored = true; };
+    hooks.restoreMissingDataFiles = [&](const AppPaths &, Messages &) { restored = true; };
     FakeHost host;
     EXPECT_EQ(routine(hooks).run(host), StartResult::AnotherInstanceRuns);
     EXPECT_TRUE(messages.shown.empty());
@@ -202,4 +202,21 @@ TEST_F(StartRoutineTest, UnusableDataFolderIsReportedBeforeTheCrashFlagIsSet)
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Error);
     EXPECT_TRUE(host.calls.empty());
     EXPECT_TRUE(start().isEmpty());
+}
+
+TEST(StartRoutineStore, AnUnwritableStoreIsToldAtStartAndAtExit)
+{
+    // The per-user store lies under a plain file: it can never be written,
+    // so neither the crash flag nor its clearing reaches the disk.
+    QTemporaryDir temp;
+    touch(temp.path() + "/file");
+    IniSettingsStore settings(temp.path() + "/file/Yuzorine.ini");
+    ScriptedMessages messages;
+    StartRoutine routine(settings, messages, AppPaths(temp.path() + "/data"), {});
+    FakeHost host;
+    EXPECT_EQ(routine.run(host), StartResult::Finished);
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("起動の記録を書き込めません。")));
+    EXPECT_TRUE(messages.shown[1].text.startsWith(QStringLiteral("終了の記録を書き込めません。")));
+    EXPECT_TRUE(messages.shown[1].text.contains(QStringLiteral("Yuzorine.ini")));
 }

@@ -176,7 +176,7 @@ TEST(PatternStore, AnInjectedWriteFailureLeavesTheOldStoreAndTable)
 TEST(PatternStore, ACompactionKilledMidWayLeavesTheOldOrTheNewStore)
 {
     // The child compacts and is killed after `killAt` entries; the last one
-    // is killed after all entries were written, just before the rename.
+    // is killed after all entries were gathered, just before the write.
     for (int killAt : {1, 2}) {
         Store s;
         PatternTable t = s.store.load();
@@ -197,12 +197,12 @@ TEST(PatternStore, ACompactionKilledMidWayLeavesTheOldOrTheNewStore)
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status));
         const PatternTable after = s.store.load();
-        // Killed before the rename, whatever it had written: the old store.
+        // Killed before the write, whatever it had gathered: the old store.
         EXPECT_EQ(summary(after), oldSlots) << killAt;
         for (int slot = 0; slot < kPatternSlots; ++slot)
             if (after[slot].used())
                 EXPECT_EQ(s.nameReadFrom(after, slot), after[slot].name);
-        // The next compaction goes over the left-over temporary file.
+        // The next compaction still goes through.
         PatternTable again = after;
         again.remove(0);
         ASSERT_TRUE(s.store.compact(again));

@@ -1,5 +1,6 @@
 #include "render/text_draw.h"
 #include "layout_fixture.h"
+#include "support/ink_difference.h"
 #include "render/text_measure.h"
 
 #include <gtest/gtest.h>
@@ -263,23 +264,10 @@ TEST_P(RenderedFixture, MatchesTheReferencePicture)
 
     // Anti-aliasing may differ a little; a character out of place may not.
     // Count the inked pixels that differ by more than a quarter of the range.
-    int ink = 0;
-    int wrong = 0;
-    for (int y = 0; y < actual.height(); ++y) {
-        for (int x = 0; x < actual.width(); ++x) {
-            const QRgb a = actual.pixel(x, y);
-            const QRgb e = expected.pixel(x, y);
-            if (qGray(a) < 200 || qGray(e) < 200)
-                ++ink;
-            const int d = std::max({std::abs(qRed(a) - qRed(e)), std::abs(qGreen(a) - qGreen(e)),
-                                    std::abs(qBlue(a) - qBlue(e))});
-            if (d > 64)
-                ++wrong;
-        }
-    }
-    EXPECT_GT(ink, 200);
-    EXPECT_LE(wrong, ink * 3 / 100) << wrong << " of " << ink << " inked pixels differ";
-    if (wrong > ink * 3 / 100)
+    const yk::test::InkDifference d = yk::test::inkDifference(actual, expected, 64);
+    EXPECT_GT(d.inked, 200);
+    EXPECT_TRUE(d.within(0.03)) << d.differing << " of " << d.inked << " inked pixels differ";
+    if (!d.within(0.03))
         actual.save(QDir::temp().filePath(QStringLiteral("text_%1_actual.png").arg(name)));
 }
 

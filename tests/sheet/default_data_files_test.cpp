@@ -3,6 +3,7 @@
 #include "platform/code_page.h"
 #include "support/file_bytes.h"
 #include "support/file_lines.h"
+#include "support/scripted_messages.h"
 
 #include <QDir>
 #include <QFile>
@@ -168,4 +169,25 @@ TEST(DefaultDataFiles, MissingFilesAreWrittenAndExistingOnesKept)
     EXPECT_TRUE(yk::test::readWholeFile(paths.file(QStringLiteral("omote.his"))).isEmpty());
     EXPECT_EQ(yk::test::readWholeFile(paths.file(QStringLiteral("NOSHI.DEF"))),
               sheet::defaultFileContent(QStringLiteral("NOSHI.DEF")));
+}
+
+TEST(DefaultDataFiles, FilesThatCannotBeWrittenAreToldInOneMessage)
+{
+    // A data folder where nothing can be written (under a plain file: even
+    // root cannot write there).
+    QTemporaryDir tmp;
+    ASSERT_TRUE(yk::test::writeWholeFile(tmp.filePath("file"), "x"));
+    const core::AppPaths paths(tmp.filePath("file/data"));
+    yk::test::ScriptedMessages messages;
+    sheet::restoreMissingDataFiles(paths, messages);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    const QString text = messages.shown[0].text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("データフォルダに次のファイルを作成できませんでした。")));
+    for (const QString &name : sheet::defaultDataFileNames())
+        EXPECT_TRUE(text.contains(u'\n' + name + QStringLiteral(" : "))) << name.toStdString();
+
+    // A folder that takes them says nothing.
+    yk::test::ScriptedMessages quiet;
+    sheet::restoreMissingDataFiles(core::AppPaths(tmp.path()), quiet);
+    EXPECT_TRUE(quiet.shown.empty());
 }
