@@ -73,4 +73,6 @@ QString resourceFolder()
             return folder;
     }
     return running ? beside : QStringLiteral("resources");
-}} // namespace yk::core
+}
+
+} // namespace yk::core
