@@ -45,17 +45,34 @@ QString AppPaths::seedFolder(const QString &pictureFolder) const
 
 QString resourceFolder()
 {
+    // A folder is the program's when it holds the fonts alias file.
+    const auto holdsResources = [](const QString &folder) {
+        return QFileInfo::exists(folder + QStringLiteral("/fonts/yuikaza-fonts.conf"));
+    };
+    const bool running = QCoreApplication::instance() != nullptr;
     // Installed: <prefix>/bin/yuikaza with <prefix>/share/yuikaza.
-    if (QCoreApplication::instance()) {
-        QString installed = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/yuikaza");
-        if (QFileInfo(installed).isDir())
-            return QDir::cleanPath(installed);
-    }
-#ifdef YK_SOURCE_DIR
-    return QStringLiteral(YK_SOURCE_DIR "/resources");
-#else
-    return QStringLiteral("resources");
+    const QString beside = running ? QDir::cleanPath(QCoreApplication::applicationDirPath()
+                               + QStringLiteral("/../share/yuikaza"))
+                                   : QString();
+    if (running && holdsResources(beside))
+        return beside;
+#if defined(YK_SOURCE_DIR) && defined(YK_BINARY_DIR)
+    // Run from the build tree (or a test without an application object): the
+    // source tree's. An installed program never falls back to it.
+    const QString source = QStringLiteral(YK_SOURCE_DIR "/resources");
+    const QString buildTree = QDir::cleanPath(QStringLiteral(YK_BINARY_DIR)) + u'/';
+    if ((!running || (QCoreApplication::applicationDirPath() + u'/').startsWith(buildTree))
+        && holdsResources(source))
+        return source;
 #endif
+    // Elsewhere, the desktop's data folders ($XDG_DATA_HOME, $XDG_DATA_DIRS).
+    for (const QString &data :
+        QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        const QString folder = QDir::cleanPath(data + QStringLiteral("/yuikaza"));
+        if (holdsResources(folder))
+            return folder;
+    }
+    return running ? beside : QStringLiteral("resources");
 }
 
 } // namespace yk::core

@@ -44,7 +44,8 @@ private:
 };
 
 // The program's own resources (built-in data, factory pictures, font
-// aliases): beside the installed program, or in the source tree for a build.
+// aliases): <program>/../share/yuikaza, the source tree's for a program run
+// from the build tree, else yuikaza in the desktop's data folders.
 QString resourceFolder();
 
 } // namespace yk::core

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -51,6 +52,12 @@ void setUpApplication(QApplication &app)
 #endif
     installQtTranslations(app);
     setInterfaceFont();
+    // The menu entry and the icon an install puts under share/ (the desktop
+    // ties the windows to the entry by its name).
+    QGuiApplication::setDesktopFileName(QStringLiteral("jp.yuikaza.Yuikaza"));
+    const QIcon icon = QIcon::fromTheme(QStringLiteral("jp.yuikaza.Yuikaza"));
+    if (!icon.isNull())
+        app.setWindowIcon(icon);
 }
 
 } // namespace yk::ui

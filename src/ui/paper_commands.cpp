@@ -27,8 +27,8 @@ void selectPaper(MainWindow &window, sheet::SheetDocument &document, core::Setti
     auto *choice = window.findChild<SheetChoicePanel *>();
     const bool keepLayout = choice && choice->keepLayout()->isChecked();
     document.setPaperChangeBusy(true);
-    const std::optional<catalog::PaperDef> chosen
-        = choosePaper(&window, ShopContext {document.data(), settings, document.messages()});
+    const std::optional<catalog::PaperDef> chosen = choosePaper(
+        &window, ShopContext {document.data(), settings, document.messages(), &document});
     if (chosen)
         sheet::applyChosenPaper(document, *chosen, keepLayout);
     // The paper editor's picture lists may have been reordered meanwhile.

@@ -1,10 +1,13 @@
 #include "ui/paper_editor_dialog.h"
 
+#include "core/messages.h"
 #include "pictures/picture_kind.h"
 #include "pictures/picture_thumbnail.h"
 #include "platform/text_file.h"
+#include "sheet/calibration_print.h"
 #include "sheet/shop_data.h"
 #include "ui/accessible_names.h"
+#include "ui/centre_reading_dialog.h"
 #include "ui/form_parts.h"
 #include "ui/number_field.h"
 #include "ui/number_pad.h"
@@ -23,6 +26,8 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace yk::ui {
 
@@ -155,6 +160,15 @@ QWidget *PaperEditorDialog::buildSize()
     offsetRow->addWidget(new QLabel(QStringLiteral("mm"), offsetBox));
     grid->addWidget(makeCaption(box, QStringLiteral("中心のずれ"), offset_), row, 0);
     grid->addWidget(offsetBox, row, 1, 1, 3);
+
+    // Measuring the offset needs a printer: the editor opened without the
+    // sheet's printer offers the slider alone.
+    auto *calibrate = makeButton(box, QStringLiteral("cmdCalib"), QStringLiteral("位置合わせ"),
+        QStringLiteral("目盛の入った用紙を印刷して、中心のずれを測ります"));
+    calibrate->setAutoDefault(false);
+    calibrate->setEnabled(shop_.document != nullptr);
+    connect(calibrate, &QPushButton::clicked, this, &PaperEditorDialog::calibrate);
+    grid->addWidget(calibrate, row + 1, 1, 1, 3, Qt::AlignLeft);
     return box;
 }
 
@@ -272,13 +286,49 @@ void PaperEditorDialog::askSize(NumberField *field)
     field->setValue(v);
 }
 
+void PaperEditorDialog::calibrate()
+{
+    if (!shop_.document)
+        return;
+    const catalog::PaperDef printed = fields();
+    if (sheet::printCalibrationSheet(*shop_.document, printed).outcome
+        != sheet::PrintOutcome::Printed)
+        return;
+    const std::optional<CentreReading> reading = askCentreReading(this, shop_.store);
+    if (!reading)
+        return;
+    const int corrected = sheet::correctedCentreOffset(printed.centreOffset, reading->acrossMm);
+    offset_->setValue(corrected);
+    const QString title = QStringLiteral("位置合わせ");
+    if (std::abs(printed.centreOffset + reading->acrossMm) > sheet::kCentreOffsetLimit + 0.5)
+        shop_.messages.tell(QStringLiteral("中心のずれは左右 %1 mm までです。%2 mm にしました。"
+                                           "用紙の差し込み位置を確かめてください。")
+                                .arg(sheet::kCentreOffsetLimit)
+                                .arg(corrected),
+            title, core::MessageIcon::Warning);
+    // The catalogue keeps no vertical offset: a sheet lower or higher than
+    // the paper is the feed's, which the printer's set-up corrects.
+    if (std::abs(reading->alongMm) >= 1.0)
+        shop_.messages.tell(QStringLiteral("上下に %1 mm ずれています。上下のずれは用紙ごとには"
+                                           "直せません。用紙の差し込み方とプリンタの設定を"
+                                           "確かめてください。")
+                                .arg(QString::number(reading->alongMm, 'f', 1)),
+            title, core::MessageIcon::Information);
+}
+
 catalog::PaperDef PaperEditorDialog::paper() const
 {
     // An empty name leaves the slot empty, with nothing else kept in it.
-    catalog::PaperDef p;
-    p.name = platform::TextFileWriter::quotableText(name_->text());
+    catalog::PaperDef p = fields();
     if (p.isEmpty())
         return catalog::PaperDef {};
+    return p;
+}
+
+catalog::PaperDef PaperEditorDialog::fields() const
+{
+    catalog::PaperDef p;
+    p.name = platform::TextFileWriter::quotableText(name_->text());
     // A double quote would end the field in PAPER.SDT; the full-width one
     // is what the file keeps, so it is what the operator sees too.
     p.maker = platform::TextFileWriter::quotableText(maker_->text());

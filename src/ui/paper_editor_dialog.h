@@ -35,6 +35,11 @@ public:
     // The paper as the fields show it now.
     catalog::PaperDef paper() const;
 
+    // "位置合わせ": prints the calibration sheet of the paper as the fields
+    // show it, asks where the paper's centre lies on it and corrects the
+    // centre offset by that reading.
+    void calibrate();
+
 private:
     QWidget *buildSize();
     QWidget *buildOptions();
@@ -43,6 +48,8 @@ private:
     void showAssociations();
     void chooseAssociation(bool mizuhiki);
     void askSize(NumberField *field);
+    // Every field as typed, also with an empty name.
+    catalog::PaperDef fields() const;
 
     ShopContext shop_;
     catalog::PaperDef original_;

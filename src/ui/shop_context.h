@@ -7,8 +7,9 @@ class Messages;
 class SettingsStore;
 } // namespace yk::core
 namespace yk::sheet {
+class SheetDocument;
 struct ShopData;
-}
+} // namespace yk::sheet
 
 namespace yk::ui {
 
@@ -16,6 +17,9 @@ struct ShopContext {
     sheet::ShopData &data;
     core::SettingsStore &store;
     core::Messages &messages;
+    // The sheet and its printer, for the dialogs that print (the paper
+    // editor's calibration); null where there is nothing to print on.
+    sheet::SheetDocument *document = nullptr;
 };
 
 } // namespace yk::ui
