@@ -1,9 +1,13 @@
 #include "sheet/picture_files.h"
 
+#include "pictures/image_error.h"
+#include "pictures/image_limits.h"
 #include "platform/file_check.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 
 #include <algorithm>
 
@@ -50,6 +54,24 @@ bool shown(const design::SheetDesign &d, render::SheetPart part, bool screenPart
     default:
         return true;
     }
+}
+
+// Whether the raster picture's header gives a size the program agrees to
+// hold; read from the header alone, before anything is allocated.
+bool sizeAllowed(const QString &path)
+{
+    QFile file;
+    if (!platform::openDataFile(file, path, platform::kMaxPictureFileBytes).readable())
+        return true; // told as unreadable
+    QImageReader reader(&file);
+    reader.setDecideFormatFromContent(true);
+    const QSize size = reader.size();
+    return !size.isValid() || pictures::sizeWithinLimit(size.width(), size.height());
+}
+
+QString tooLargeMessage()
+{
+    return pictures::ImageError::of(pictures::ImageErrorCode::TooLarge).description();
 }
 
 bool hasWildcard(const QString &name)
@@ -107,9 +129,14 @@ std::vector<PictureProblem> pictureProblems(const design::SheetDesign &design,
             platform::checkDataFile(path, layer.part == render::SheetPart::BackgroundPicture
                                               ? platform::kMaxPictureFileBytes
                                               : platform::kMaxVectorFileBytes);
-        if (check.readable())
-            continue;
         const QString shownName = name.isEmpty() ? stored : name;
+        if (check.readable()) {
+            if (layer.part == render::SheetPart::BackgroundPicture && !sizeAllowed(path))
+                problems.push_back({layer.part, QStringLiteral("%1の画像「%2」を読めません。%3")
+                                                    .arg(layer.caption, shownName,
+                                                         tooLargeMessage())});
+            continue;
+        }
         problems.push_back(
             {layer.part,
              check.state == platform::FileState::Absent || name.isEmpty()
