@@ -19,7 +19,10 @@ bool holdsNoFile(const QString &folder)
     return QDir(folder).entryList(kPictureFiles).isEmpty();
 }
 
-QString native(const QString &path) { return QDir::toNativeSeparators(path); }
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
 
 QString cannotMake(const QString &folder)
 {
@@ -29,8 +32,7 @@ QString cannotMake(const QString &folder)
 // rename(2): moves a folder into place in one step, also over an empty one.
 bool renameInPlace(const QString &from, const QString &to)
 {
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData())
-           == 0;
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
 // Fills `folder` (missing, or without files) with the files of `seed`.
@@ -43,8 +45,8 @@ void seedFolder(const QString &seed, const QString &folder, QStringList &problem
         return;
     }
     const QFileInfo target(folder);
-    const QString work =
-        target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".seeding");
+    const QString work = target.absolutePath() + QStringLiteral("/.") + target.fileName()
+        + QStringLiteral(".seeding");
     QDir(work).removeRecursively(); // what a start cut short left
     if (!QDir().mkpath(work)) {
         problems << cannotMake(work);
@@ -67,10 +69,12 @@ void seedFolder(const QString &seed, const QString &folder, QStringList &problem
     // A folder holding sub-folders only: the pictures move in one by one.
     bool moved = QFileInfo(folder).isDir();
     for (const QString &name : names)
-        moved = moved && (QFileInfo::exists(folder + u'/' + name)
-                          || renameInPlace(work + u'/' + name, folder + u'/' + name));
+        moved = moved
+            && (QFileInfo::exists(folder + u'/' + name)
+                || renameInPlace(work + u'/' + name, folder + u'/' + name));
     if (!moved)
-        problems << QStringLiteral("フォルダ [%1] に画像を入れられませんでした。").arg(native(folder));
+        problems
+            << QStringLiteral("フォルダ [%1] に画像を入れられませんでした。").arg(native(folder));
     QDir(work).removeRecursively();
 }
 

@@ -26,15 +26,15 @@ const std::vector<Layer> &layers()
 {
     using design::SheetDesign;
     using render::SheetPart;
-    static const std::vector<Layer> table{
+    static const std::vector<Layer> table {
         {SheetPart::Mizuhiki, QStringLiteral("水引"), &SheetDesign::musubiFile,
-         &core::AppPaths::musubi},
+            &core::AppPaths::musubi},
         {SheetPart::BackgroundPicture, QStringLiteral("背景"), &SheetDesign::bkgdFile,
-         &core::AppPaths::backgrounds},
+            &core::AppPaths::backgrounds},
         {SheetPart::Template, QStringLiteral("テンプレート"), &SheetDesign::templateFile,
-         &core::AppPaths::templates},
+            &core::AppPaths::templates},
         {SheetPart::Frame, QStringLiteral("フレーム"), &SheetDesign::frameFile,
-         &core::AppPaths::frames},
+            &core::AppPaths::frames},
         {SheetPart::Logo, QStringLiteral("ロゴ"), &SheetDesign::logoFile, &core::AppPaths::logos},
     };
     return table;
@@ -115,8 +115,8 @@ design::SheetDesign drawnDesign(const design::SheetDesign &design, const core::A
     return drawn;
 }
 
-std::vector<PictureProblem> pictureProblems(const design::SheetDesign &design,
-                                            const core::AppPaths &paths, bool screenParts)
+std::vector<PictureProblem> pictureProblems(
+    const design::SheetDesign &design, const core::AppPaths &paths, bool screenParts)
 {
     std::vector<PictureProblem> problems;
     for (const Layer &layer : layers()) {
@@ -125,24 +125,22 @@ std::vector<PictureProblem> pictureProblems(const design::SheetDesign &design,
             continue;
         const QString name = storedPictureName(stored);
         const QString path = pictureFileIn((paths.*layer.folder)(), stored);
-        const platform::FileCheck check =
-            platform::checkDataFile(path, layer.part == render::SheetPart::BackgroundPicture
-                                              ? platform::kMaxPictureFileBytes
-                                              : platform::kMaxVectorFileBytes);
+        const platform::FileCheck check = platform::checkDataFile(path,
+            layer.part == render::SheetPart::BackgroundPicture ? platform::kMaxPictureFileBytes
+                                                               : platform::kMaxVectorFileBytes);
         const QString shownName = name.isEmpty() ? stored : name;
         if (check.readable()) {
             if (layer.part == render::SheetPart::BackgroundPicture && !sizeAllowed(path))
-                problems.push_back({layer.part, QStringLiteral("%1の画像「%2」を読めません。%3")
-                                                    .arg(layer.caption, shownName,
-                                                         tooLargeMessage())});
+                problems.push_back({layer.part,
+                    QStringLiteral("%1の画像「%2」を読めません。%3")
+                        .arg(layer.caption, shownName, tooLargeMessage())});
             continue;
         }
-        problems.push_back(
-            {layer.part,
-             check.state == platform::FileState::Absent || name.isEmpty()
-                 ? QStringLiteral("%1の画像「%2」が見つかりません。").arg(layer.caption, shownName)
-                 : QStringLiteral("%1の画像「%2」を読めません。%3")
-                       .arg(layer.caption, shownName, check.reason)});
+        problems.push_back({layer.part,
+            check.state == platform::FileState::Absent || name.isEmpty()
+                ? QStringLiteral("%1の画像「%2」が見つかりません。").arg(layer.caption, shownName)
+                : QStringLiteral("%1の画像「%2」を読めません。%3")
+                      .arg(layer.caption, shownName, check.reason)});
     }
     return problems;
 }
@@ -152,8 +150,8 @@ QString missingPhotoMessage(const QString &name)
     return QStringLiteral("写真の画像「%1」が見つかりません。").arg(name);
 }
 
-QStringList unreadablePictureMessages(const design::SheetDesign &design, render::SheetParts parts,
-                                      render::SheetParts told)
+QStringList unreadablePictureMessages(
+    const design::SheetDesign &design, render::SheetParts parts, render::SheetParts told)
 {
     const QString damaged = QStringLiteral("%1の画像「%2」は画像ではないか、壊れています。");
     QStringList messages;

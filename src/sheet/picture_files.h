@@ -39,15 +39,15 @@ struct PictureProblem {
 // The pictures the design shows (only its layers that are on) whose file the
 // data folder lacks or cannot read; the layer stays empty. `screenParts`
 // includes the background picture, which only the screen shows.
-std::vector<PictureProblem> pictureProblems(const design::SheetDesign &design,
-                                            const core::AppPaths &paths, bool screenParts = true);
+std::vector<PictureProblem> pictureProblems(
+    const design::SheetDesign &design, const core::AppPaths &paths, bool screenParts = true);
 
 // The message for a photo the design names that the photo folder lacks.
 QString missingPhotoMessage(const QString &name);
 
 // The messages for the parts a drawing left out as unreadable (a file that
 // is there but holds no picture), except those in `told`.
-QStringList unreadablePictureMessages(const design::SheetDesign &design, render::SheetParts parts,
-                                      render::SheetParts told = {});
+QStringList unreadablePictureMessages(
+    const design::SheetDesign &design, render::SheetParts parts, render::SheetParts told = {});
 
 } // namespace yk::sheet

@@ -55,10 +55,14 @@ QString describe(const QString &path)
 TEST(DamagedDataFiles, AreToldAndNeverReplaced)
 {
     const Case cases[] = {
-        {"NOSHI.INI", Entry::LinkLoop},    {"NOSHI.INI", Entry::DanglingLink},
-        {"NOSHI.INI", Entry::Folder},      {"PAPER.SDT", Entry::LinkLoop},
-        {"PAPER.SDT", Entry::DanglingLink}, {"PAPER.SDT", Entry::Folder},
-        {"NOSHI.DEF", Entry::LinkLoop},    {"NOSHI.DEF", Entry::DanglingLink},
+        {"NOSHI.INI", Entry::LinkLoop},
+        {"NOSHI.INI", Entry::DanglingLink},
+        {"NOSHI.INI", Entry::Folder},
+        {"PAPER.SDT", Entry::LinkLoop},
+        {"PAPER.SDT", Entry::DanglingLink},
+        {"PAPER.SDT", Entry::Folder},
+        {"NOSHI.DEF", Entry::LinkLoop},
+        {"NOSHI.DEF", Entry::DanglingLink},
         {"NOSHI.DEF", Entry::Folder},
     };
     for (const Case &c : cases) {

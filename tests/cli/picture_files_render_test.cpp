@@ -27,8 +27,8 @@ protected:
         dir_ = new QTemporaryDir;
         data_ = dir_->filePath("data");
         ASSERT_EQ(runRender({"--data-dir", data_, "--dump-design"}).exitCode, 0);
-        for (const char *to : {"NPICT/photo.jpg", "Template/oval.svg", "Musubi/knot.svg",
-                               "Logo/logo.svg"}) {
+        for (const char *to :
+            {"NPICT/photo.jpg", "Template/oval.svg", "Musubi/knot.svg", "Logo/logo.svg"}) {
             const QString target = data_ + "/" + to;
             ASSERT_TRUE(QFile::copy(kDesigns + "/" + QFileInfo(target).fileName(), target)) << to;
         }
@@ -42,8 +42,8 @@ protected:
     }
 
     // The photo pattern with its picture paths replaced.
-    static QString design(const QString &name,
-                          const std::vector<std::pair<QByteArray, QByteArray>> &paths)
+    static QString design(
+        const QString &name, const std::vector<std::pair<QByteArray, QByteArray>> &paths)
     {
         QFile in(kDesigns + "/photo.ptn");
         EXPECT_TRUE(in.open(QIODevice::ReadOnly));
@@ -59,12 +59,12 @@ protected:
         return path;
     }
 
-    static yk::test::RenderRun preview(const QString &design, const QString &png,
-                                       QStringList more = {})
+    static yk::test::RenderRun preview(
+        const QString &design, const QString &png, QStringList more = {})
     {
-        return runRender(QStringList{"--data-dir", data_, design, "--preview", "400x300", "--out",
-                                     dir_->filePath(png)}
-                         + more);
+        return runRender(QStringList {"--data-dir", data_, design, "--preview", "400x300", "--out",
+                             dir_->filePath(png)}
+            + more);
     }
 
     static QImage picture(const QString &png) { return QImage(dir_->filePath(png)); }
@@ -82,10 +82,10 @@ TEST_F(PictureFilesRender, ForeignPathsFindTheirFileInTheKindsFolder)
     EXPECT_TRUE(original.err.isEmpty()) << original.err.toStdString();
 
     // Written under Windows on another machine, one name in capitals.
-    const QString foreign =
-        design("foreign", {{"Musubi/knot.svg", "C:\\NOSHI\\MUSUBI\\KNOT.SVG"},
-                           {"Template/oval.svg", "D:\\shop\\Template\\oval.svg"},
-                           {"Logo/logo.svg", "/home/someone/yuikaza/Logo/logo.svg"}});
+    const QString foreign = design("foreign",
+        {{"Musubi/knot.svg", "C:\\NOSHI\\MUSUBI\\KNOT.SVG"},
+            {"Template/oval.svg", "D:\\shop\\Template\\oval.svg"},
+            {"Logo/logo.svg", "/home/someone/yuikaza/Logo/logo.svg"}});
     const auto r = preview(foreign, "foreign.png");
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
@@ -108,14 +108,14 @@ TEST_F(PictureFilesRender, MissingPicturesAreNamedAndTheRestIsDrawn)
     // The mizuhiki names a picture outside the data folder: it is looked
     // for in Musubi only, never opened where it lies.
     const QString outside = QDir::toNativeSeparators(dir_->filePath("outside.svg"));
-    const QString missing =
-        design("missing", {{"Musubi/knot.svg", outside.toUtf8()},
-                           {"Logo/logo.svg", "Logo/gone.svg"},
-                           {"photo.jpg", "nophoto.jpg"}});
+    const QString missing = design("missing",
+        {{"Musubi/knot.svg", outside.toUtf8()}, {"Logo/logo.svg", "Logo/gone.svg"},
+            {"photo.jpg", "nophoto.jpg"}});
 
     const auto r = preview(missing, "missing.png");
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_TRUE(r.err.contains("水引の画像「outside.svg」が見つかりません。")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("水引の画像「outside.svg」が見つかりません。"))
+        << r.err.toStdString();
     EXPECT_TRUE(r.err.contains("ロゴの画像「gone.svg」が見つかりません。")) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains("写真の画像「nophoto.jpg」が見つかりません。"))
         << r.err.toStdString();
@@ -155,8 +155,8 @@ TEST_F(PictureFilesRender, APictureThatIsNoPlainFileIsToldAndNeverBlocks)
     f.close();
 
     const auto r = runRender({"--data-dir", data_, withFifo, "--preview", "400x300", "--out",
-                              dir_->filePath("fifo.png")},
-                             QString(), 20000);
+                                 dir_->filePath("fifo.png")},
+        QString(), 20000);
     ASSERT_TRUE(r.finished) << "the run blocks on the FIFO";
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains("背景の画像「fifo.jpg」を読めません。")) << r.err.toStdString();

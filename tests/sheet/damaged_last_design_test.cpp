@@ -15,8 +15,8 @@ TEST(DamagedLastDesign, IsToldAndNotReplacedAtExit)
     const QString path = shop.paths.file("NOSHI.DEF");
     const QString target = shop.paths.file("elsewhere/NOSHI.DEF");
     ASSERT_TRUE(QFile::remove(path));
-    ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()),
-              0);
+    ASSERT_EQ(
+        ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()), 0);
 
     ASSERT_TRUE(shop.load());
     ASSERT_EQ(shop.messages.shown.size(), 1u);

@@ -86,9 +86,9 @@ TEST(PictureFiles, ProblemsNameTheLayerAndTheFile)
     for (const sheet::PictureProblem &p : sheet::pictureProblems(d, paths))
         messages << p.message;
     EXPECT_EQ(messages,
-              (QStringList{"水引の画像「gone.emf」が見つかりません。",
-                           "背景の画像「huge.jpg」を読めません。イメージが大きすぎて処理できません",
-                           "ロゴの画像「folder.svg」を読めません。ファイルではありません。"}));
+        (QStringList {"水引の画像「gone.emf」が見つかりません。",
+            "背景の画像「huge.jpg」を読めません。イメージが大きすぎて処理できません",
+            "ロゴの画像「folder.svg」を読めません。ファイルではありません。"}));
 
     // Only the screen shows the background.
     EXPECT_EQ(sheet::pictureProblems(d, paths, false).size(), 2u);
