@@ -56,9 +56,18 @@ core::Outcome PaperCatalogue::load(const QString &path, core::Messages &messages
     slots_.fill(PaperDef{});
     count_ = 0;
 
-    std::optional<platform::TextFileReader> file = platform::TextFileReader::open(path);
-    if (!file)
+    platform::FileCheck check;
+    std::optional<platform::TextFileReader> file = platform::TextFileReader::open(path, &check);
+    if (!file && check.state == platform::FileState::Absent)
         return core::Outcome::Continue;
+    if (!file) {
+        // There but unreadable: starting with an empty catalogue would lose
+        // every paper at the next save.
+        messages.tell(QStringLiteral("用紙データファイル [") + kFileName
+                          + QStringLiteral("] を読めません。\n") + check.reason,
+                      QStringLiteral("ファイル異常"), core::MessageIcon::Error);
+        return core::Outcome::EndProgram;
+    }
     if (file->firstUndecodableLine() > 0)
         messages.tell(platform::undecodableFileMessage(kFileName, file->firstUndecodableLine()),
             platform::undecodableFileTitle(), core::MessageIcon::Warning);

@@ -43,7 +43,7 @@ const QStringList &valueOptions()
 
 const QStringList &flagOptions()
 {
-    static const QStringList names{"--print", "--dump-design", "--layout"};
+    static const QStringList names{"--print", "--dump-design", "--layout", "--strict"};
     return names;
 }
 
@@ -124,6 +124,7 @@ ParsedArguments parseRenderArguments(const QStringList &arguments)
             return failure(QStringLiteral("--printer に値がありません。"));
     }
     o.design = positional.value(0);
+    o.strict = has("--strict");
 
     const QString action = order.front();
     if (action == u"--out") {
@@ -205,7 +206,9 @@ QString renderUsage()
         "  --print         ダイアログなしでプリンタに印刷 (--copies 省略時はデザインの部数)。\n"
         "  --dump-design   読み込んだデザインを JSON で表示。\n"
         "  --layout        用紙の寸法と各要素の位置 (プリンタのドット) を JSON で表示。\n"
-        "  --write-design FILE  読み込んだデザインをバージョン 3 のデザインファイルに書き出す。\n");
+        "  --write-design FILE  読み込んだデザインをバージョン 3 のデザインファイルに書き出す。\n"
+        "  --strict        デザインの画像がデータフォルダにないか読めないときはエラーにする\n"
+        "                  (省略時はその画像を知らせて、残りを描く)。\n");
 }
 
 } // namespace yk::cli

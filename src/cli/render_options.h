@@ -6,6 +6,7 @@
 //   yuikaza-render [--data-dir DIR] [DESIGN] --preview WIDTHxHEIGHT --out FILE.png
 //   yuikaza-render [--data-dir DIR] [--printer NAME] [DESIGN] --print [--copies N]
 //   yuikaza-render [--data-dir DIR] [DESIGN] --dump-design | --layout | --write-design FILE
+// --strict, with any of them: a missing picture is an error.
 
 #include <QSize>
 #include <QString>
@@ -36,6 +37,9 @@ struct RenderOptions {
     std::optional<int> dpi;    // PNG of the printer page only
     QSize previewSize;         // --preview
     std::optional<int> copies; // --print only; without it the design's own count
+    // A picture of the design the data folder lacks or cannot read fails the
+    // run (nothing is written) instead of being left out with a word.
+    bool strict = false;
 
     static constexpr int kMinDpi = 10;
     static constexpr int kMaxDpi = 2400;

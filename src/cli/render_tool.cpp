@@ -12,6 +12,7 @@
 #include "platform/host_printer_system.h"
 #include "render/off_paper_elements.h"
 #include "sheet/design_files.h"
+#include "sheet/picture_files.h"
 #include "sheet/print_job.h"
 #include "sheet/sheet_document.h"
 
@@ -54,17 +55,38 @@ void reportOutputFailure(core::Messages &messages, const QString &path, const QS
                   core::applicationTitle(), core::MessageIcon::Error);
 }
 
+// The pictures of the design the data folder lacks or cannot read, told
+// before anything is drawn: the sheet is drawn without them unless the run
+// is strict, in which case nothing goes out.
+struct PictureCheck {
+    bool strict = false;
+    render::SheetParts told;
+    const design::SheetDesign *design = nullptr;
+    core::Messages *messages = nullptr;
+};
+
+core::MessageIcon pictureIcon(const PictureCheck &check)
+{
+    return check.strict ? core::MessageIcon::Error : core::MessageIcon::Warning;
+}
+
 // Whether a drawn sheet may go out: not when a part of it failed (the
-// operator was told why). A picture file that could not be read is left out
-// quietly, as the program does.
-bool mayGoOut(const render::LeftOut &leftOut) { return !leftOut.failed; }
+// operator was told why), nor in a strict run without a picture. A picture
+// file that is there but holds no picture is told here.
+bool mayGoOut(const render::LeftOut &leftOut, const PictureCheck &check)
+{
+    for (const QString &message :
+         sheet::unreadablePictureMessages(*check.design, leftOut.unreadable, check.told))
+        check.messages->tell(message, core::applicationTitle(), pictureIcon(check));
+    return !leftOut.failed && !(check.strict && leftOut.unreadable);
+}
 
 int writePage(const RenderOptions &options, const QString &path,
-              const sheet::SheetDocument &doc, core::Messages &messages)
+              const sheet::SheetDocument &doc, core::Messages &messages, const PictureCheck &check)
 {
     const sheet::PrinterPage &page = doc.page();
     const PageDrawing draw = [&](QPainter &painter) {
-        return mayGoOut(doc.drawPrinterPage(painter));
+        return mayGoOut(doc.drawPrinterPage(painter), check);
     };
     QString error;
     const bool written = options.format == OutFormat::Pdf
@@ -79,14 +101,17 @@ int writePage(const RenderOptions &options, const QString &path,
 }
 
 int writePreview(const RenderOptions &options, const QString &path,
-                 const sheet::SheetDocument &doc, core::Messages &messages)
+                 const sheet::SheetDocument &doc, core::Messages &messages,
+                 const PictureCheck &check)
 {
     const QSize size = options.previewSize;
     const PageDrawing draw = [&](QPainter &painter) {
         render::BackgroundBuffer background;
         background.build(size.width(), size.height(), doc.backgroundSettings());
         render::PhotoLayer photoLayer(&messages);
-        return mayGoOut(doc.drawPreview(painter, size, background, photoLayer));
+        render::LeftOut leftOut = doc.drawPreview(painter, size, background, photoLayer);
+        leftOut |= background.leftOut();
+        return mayGoOut(leftOut, check);
     };
     QString error;
     if (writePngPicture(path, size.width(), size.height(), draw, &error))
@@ -98,7 +123,8 @@ int writePreview(const RenderOptions &options, const QString &path,
 
 // The print button's own job, without its questions and without recording
 // anything: a script prints from the shop's data but never changes it.
-int printSheet(sheet::SheetDocument &doc, const RenderOptions &options, QTextStream &out)
+int printSheet(sheet::SheetDocument &doc, const RenderOptions &options, QTextStream &out,
+               const PictureCheck &check)
 {
     sheet::PrintOptions print;
     print.interactive = false;
@@ -113,7 +139,7 @@ int printSheet(sheet::SheetDocument &doc, const RenderOptions &options, QTextStr
     }
     // A sheet that went out without a part of it (told already) is not a
     // success for the script that asked for it.
-    return mayGoOut(result.leftOut) ? kExitOk : kExitFailed;
+    return mayGoOut(result.leftOut, check) ? kExitOk : kExitFailed;
 }
 
 } // namespace
@@ -190,16 +216,33 @@ int runRenderTool(const QStringList &arguments, QTextStream &out, QTextStream &e
     if (!offPaper.isEmpty())
         messages.tell(offPaper, render::offPaperWarningTitle(), core::MessageIcon::Warning);
 
+    // The pictures the sheet will lack, named before it is drawn.
+    PictureCheck pictureCheck{options.strict, {}, &doc.design(), &messages};
+    QStringList missing;
+    if (!loaded->missingPhoto.isEmpty()) {
+        missing << sheet::missingPhotoMessage(loaded->missingPhoto);
+        pictureCheck.told |= render::SheetPart::Photo;
+    }
+    for (const sheet::PictureProblem &problem : sheet::pictureProblems(
+             doc.design(), paths, options.action == RenderAction::Preview)) {
+        missing << problem.message;
+        pictureCheck.told |= problem.part;
+    }
+    for (const QString &message : missing)
+        messages.tell(message, core::applicationTitle(), pictureIcon(pictureCheck));
+    if (options.strict && !missing.isEmpty())
+        return kExitFailed;
+
     switch (options.action) {
     case RenderAction::Layout:
         printJson(out, layoutJson(device.name(), doc.printers().currentSlot(), doc));
         return kExitOk;
     case RenderAction::Out:
-        return writePage(options, outPath, doc, messages);
+        return writePage(options, outPath, doc, messages, pictureCheck);
     case RenderAction::Preview:
-        return writePreview(options, outPath, doc, messages);
+        return writePreview(options, outPath, doc, messages, pictureCheck);
     case RenderAction::Print:
-        return printSheet(doc, options, out);
+        return printSheet(doc, options, out, pictureCheck);
     case RenderAction::DumpDesign:
     case RenderAction::WriteDesign:
         break;

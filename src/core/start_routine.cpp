@@ -84,8 +84,9 @@ void StartRoutine::checkCrashFlag()
 
 void StartRoutine::prepareFolders()
 {
-    seedPictureFolders(state_.paths);
-    createSubFolders(state_.paths);
+    for (const QString &problem :
+         seedPictureFolders(state_.paths) + createSubFolders(state_.paths))
+        messages_.tell(problem, applicationTitle(), MessageIcon::Warning);
     if (hooks_.restoreMissingDataFiles)
         hooks_.restoreMissingDataFiles(state_.paths, messages_);
     if (hooks_.repairHistory)

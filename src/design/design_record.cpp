@@ -2,8 +2,10 @@
 
 #include "design/line_encoding.h"
 #include "platform/code_page.h"
+#include "platform/file_check.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImageReader>
 
 #include <algorithm>
@@ -187,7 +189,11 @@ bool photoLoads(const DesignReadContext &context, const QString &file)
     const QString path = QDir(context.photoFolder).filePath(file);
     if (context.loadPhoto)
         return context.loadPhoto(path);
-    QImageReader reader(path);
+    // Only a plain file: a FIFO of that name would block the reading for ever.
+    QFile photo;
+    if (!platform::openDataFile(photo, path, platform::kMaxPictureFileBytes).readable())
+        return false;
+    QImageReader reader(&photo);
     return reader.canRead();
 }
 

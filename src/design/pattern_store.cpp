@@ -2,6 +2,7 @@
 
 #include "pictures/image_error.h"
 #include "pictures/thumbnail_file.h"
+#include "platform/file_check.h"
 #include "platform/code_page.h"
 #include "platform/data_lock.h"
 #include "platform/text_file.h"
@@ -74,12 +75,14 @@ int recordLinesOf(int version)
 
 std::optional<QByteArray> readStore(const QString &path, QString *error)
 {
-    QFile f(path);
-    if (!f.exists())
+    QFile f;
+    const platform::FileCheck check =
+        platform::openDataFile(f, path, platform::kMaxRecordStoreBytes);
+    if (check.state == platform::FileState::Absent)
         return QByteArray();
-    if (!f.open(QIODevice::ReadOnly)) {
+    if (!check.readable()) {
         if (error)
-            *error = f.errorString();
+            *error = check.reason;
         return std::nullopt;
     }
     QByteArray bytes = f.readAll();

@@ -2,6 +2,7 @@
 
 #include "design/design_record.h"
 #include "platform/code_page.h"
+#include "platform/file_check.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,10 +18,12 @@ constexpr int kPhotoLine = 61; // of the design record
 
 bool collectRecordPhotos(const QString &storePath, int linesBefore, QStringList &names)
 {
-    QFile f(storePath);
-    if (!f.exists())
+    QFile f;
+    const platform::FileCheck check =
+        platform::openDataFile(f, storePath, platform::kMaxRecordStoreBytes);
+    if (check.state == platform::FileState::Absent)
         return true;
-    if (!f.open(QIODevice::ReadOnly))
+    if (!check.readable())
         return false;
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)

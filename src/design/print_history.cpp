@@ -3,6 +3,7 @@
 #include "design/design_record.h"
 #include "pictures/image_error.h"
 #include "pictures/thumbnail_file.h"
+#include "platform/file_check.h"
 #include "platform/code_page.h"
 #include "platform/data_lock.h"
 #include "platform/work_file.h"
@@ -99,13 +100,15 @@ QString PrintHistory::path() const
 
 std::optional<QByteArray> PrintHistory::read(bool *exists, QString *error) const
 {
-    QFile f(path());
-    *exists = f.exists();
+    QFile f;
+    const platform::FileCheck check =
+        platform::openDataFile(f, path(), platform::kMaxRecordStoreBytes);
+    *exists = check.state != platform::FileState::Absent;
     if (!*exists)
         return QByteArray();
-    if (!f.open(QIODevice::ReadOnly)) {
+    if (!check.readable()) {
         if (error)
-            *error = f.errorString();
+            *error = check.reason;
         return std::nullopt;
     }
     return f.readAll();

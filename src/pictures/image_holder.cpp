@@ -3,6 +3,7 @@
 #include "pictures/image_limits.h"
 #include "pictures/jpeg_structure.h"
 #include "pictures/thumbnail_file.h"
+#include "platform/file_check.h"
 #include "platform/work_file.h"
 
 #include <QBuffer>
@@ -81,11 +82,18 @@ void ImageHolder::setImage(const QImage &image)
 
 void ImageHolder::load(const QString &path)
 {
-    QFile file(path);
-    if (!file.exists())
+    QFile file;
+    switch (platform::openDataFile(file, path, platform::kMaxPictureFileBytes).state) {
+    case platform::FileState::Readable:
+        break;
+    case platform::FileState::Absent:
         fail(ImageErrorCode::FileNotFound, path);
-    if (!file.open(QIODevice::ReadOnly))
+    case platform::FileState::TooLarge:
+        fail(ImageErrorCode::TooLarge, path);
+    case platform::FileState::NotAFile:
+    case platform::FileState::Unreadable:
         fail(ImageErrorCode::FileUnreadable, path);
+    }
 
     if (looksLikeJpeg(file.peek(3))) {
         const qint64 size = file.size();

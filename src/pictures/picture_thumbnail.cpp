@@ -2,6 +2,7 @@
 
 #include "pictures/image_limits.h"
 #include "pictures/jpeg_structure.h"
+#include "platform/file_check.h"
 #include "platform/metafile.h"
 
 #include <QFile>
@@ -17,7 +18,7 @@ namespace {
 
 // Artwork files beyond this are no pictures for a sheet (the sheet's own
 // reader refuses them too).
-constexpr qint64 kMaxVectorBytes = 64LL * 1024 * 1024;
+constexpr qint64 kMaxVectorBytes = platform::kMaxVectorFileBytes;
 
 bool isVectorFile(const QString &path)
 {
@@ -34,8 +35,8 @@ QImage whiteImage(QSize box)
 
 QImage vectorThumbnail(const QString &path, QSize box, ThumbnailFit fit)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxVectorBytes)
+    QFile file;
+    if (!platform::openDataFile(file, path, kMaxVectorBytes).readable())
         return {};
     // Read afresh, not from the sheet's cache: a picture is not drawn by
     // two threads at once.
@@ -87,8 +88,8 @@ QImage cameraThumbnail(const QByteArray &head, QSize photo, QSize target)
 
 QImage rasterThumbnail(const QString &path, QSize box, ThumbnailFit fit)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!platform::openDataFile(file, path, platform::kMaxPictureFileBytes).readable())
         return {};
     const bool jpeg = looksLikeJpeg(file.peek(3));
     if (jpeg && !jpegEnds(file))

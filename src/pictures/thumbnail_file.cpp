@@ -42,6 +42,7 @@
 
 #include "pictures/image_error.h"
 #include "pictures/pcx_codec.h"
+#include "platform/file_check.h"
 #include "platform/text_file.h"
 
 #include <QFile>
@@ -239,8 +240,9 @@ QImage ThumbnailFile::readPage(int page) const
 {
     if (page < 1 || page > kPageCount)
         return {};
-    QFile f(path_);
-    if (!f.open(QIODevice::ReadOnly) || checkHeader(f) != HeaderState::Valid)
+    QFile f;
+    if (!platform::openDataFile(f, path_, platform::kMaxThumbnailFileBytes).readable()
+        || checkHeader(f) != HeaderState::Valid)
         return {};
     const auto offset = readU64(f, entryAt(page));
     if (!offset || *offset == 0)

@@ -1,6 +1,7 @@
 #include "platform/metafile.h"
 
 #include "platform/emf_reader.h"
+#include "platform/file_check.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -16,7 +17,7 @@ namespace yk::platform {
 namespace {
 
 // A picture file beyond this is not artwork for a sheet of paper.
-constexpr qint64 maxFileBytes = 64LL * 1024 * 1024;
+constexpr qint64 maxFileBytes = kMaxVectorFileBytes;
 // Pictures kept at once; a sheet uses at most five, the picture dialogs a
 // page of thumbnails.
 constexpr qsizetype maxCached = 128;
@@ -88,11 +89,9 @@ std::shared_ptr<const Metafile> Metafile::load(const QString &path)
     }
 
     std::shared_ptr<const Metafile> picture;
-    if (info.isFile() && size <= maxFileBytes) {
-        QFile file(key);
-        if (file.open(QIODevice::ReadOnly))
-            picture = fromData(file.read(maxFileBytes + 1));
-    }
+    QFile file;
+    if (openDataFile(file, key, maxFileBytes).readable())
+        picture = fromData(file.read(maxFileBytes + 1));
 
     std::lock_guard lock(cacheMutex);
     if (cache.size() >= maxCached)

@@ -62,12 +62,24 @@ const QString &undecodableFileTitle()
     return t;
 }
 
-std::optional<TextFileReader> TextFileReader::open(const QString &path)
+std::optional<TextFileReader> TextFileReader::open(const QString &path, FileCheck *check)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return TextFileReader(f.readAll());
+    QFile f;
+    FileCheck opened = openDataFile(f, path, kMaxTextDataBytes);
+    std::optional<TextFileReader> reader;
+    if (opened.readable()) {
+        const QByteArray bytes = f.read(kMaxTextDataBytes + 1);
+        if (f.error() != QFileDevice::NoError)
+            opened = FileCheck {FileState::Unreadable,
+                QStringLiteral("ファイルを読めません。(%1)").arg(f.errorString())};
+        else if (bytes.size() > kMaxTextDataBytes)
+            opened = FileCheck {FileState::TooLarge, QStringLiteral("ファイルが大きすぎます。")};
+        else
+            reader.emplace(bytes);
+    }
+    if (check)
+        *check = opened;
+    return reader;
 }
 
 bool TextFileReader::atLineEnd() const { return pos_ < text_.size() && isLineEndChar(text_[pos_]); }

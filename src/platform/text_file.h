@@ -10,6 +10,8 @@
 // its closing quote, and fields may be spread over lines in any way. Every
 // data file of the program is read and written through this module.
 
+#include "platform/file_check.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -36,8 +38,11 @@ public:
     // UTF-8.
     explicit TextFileReader(const QByteArray &bytes);
 
-    // Reads a whole file; nullopt when it cannot be opened.
-    static std::optional<TextFileReader> open(const QString &path);
+    // Reads a whole file; nullopt when it is absent, no plain file, larger
+    // than any data file (kMaxTextDataBytes) or cannot be read. *check, when
+    // given, tells which, so a caller can tell an absent file (a default may
+    // take its place) from a damaged one (never to be replaced).
+    static std::optional<TextFileReader> open(const QString &path, FileCheck *check = nullptr);
 
     TextEncoding encoding() const { return encoding_; }
     // With a Damaged encoding, the first line (from 1) that holds a byte

@@ -9,6 +9,8 @@
 
 namespace yk::core {
 
+using platform::FileCheck;
+using platform::FileState;
 using platform::TextFileReader;
 using platform::TextFileWriter;
 
@@ -222,10 +224,11 @@ void readItems(TextFileReader &r, AppSettings &s)
 
 QString fileLabel(const QString &path) { return QFileInfo(path).fileName(); }
 
-void reportDamaged(const QString &path, Messages &messages)
+void reportDamaged(const QString &path, Messages &messages, const QString &reason = QString())
 {
     messages.tell(QStringLiteral("設定ファイル [") + fileLabel(path)
-                      + QStringLiteral("] が壊れています。"),
+                      + QStringLiteral("] が壊れています。")
+                      + (reason.isEmpty() ? QString() : u'\n' + reason),
                   QStringLiteral("ファイル異常"), MessageIcon::Error);
 }
 
@@ -360,13 +363,15 @@ QByteArray settingsFileBytes(const AppSettings &settings, const DesignInks &inks
 SettingsLoad loadSettings(const QString &path, AppSettings &settings, Messages &messages)
 {
     settings = AppSettings();
-    if (!QFileInfo::exists(path))
+    FileCheck check;
+    std::optional<TextFileReader> file = TextFileReader::open(path, &check);
+    if (check.state == FileState::Absent)
         return SettingsLoad::Missing;
-    // A file that is there but cannot be read is as good as damaged.
-    std::optional<TextFileReader> file = TextFileReader::open(path);
+    // A file that is there but cannot be read (a folder, a link to nowhere
+    // or in a loop, no permission) is as good as damaged.
     std::optional<AppSettings> read = file ? readSettings(*file) : std::nullopt;
     if (!read) {
-        reportDamaged(path, messages);
+        reportDamaged(path, messages, file ? QString() : check.reason);
         return SettingsLoad::Damaged;
     }
     settings = *read;

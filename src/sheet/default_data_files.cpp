@@ -6,6 +6,7 @@
 #include "catalog/side_inscription_files.h"
 #include "settings/default_settings_file.h"
 #include "design/default_design_file.h"
+#include "platform/file_check.h"
 #include "platform/text_file.h"
 #include "sheet/condolence_ink.h"
 #include "sheet/external_characters.h"
@@ -65,7 +66,11 @@ QStringList restoreMissingDataFiles(const core::AppPaths &paths)
     QStringList failed;
     for (const DefaultFile &f : defaultFiles()) {
         const QString path = paths.file(f.name);
-        if (QFileInfo::exists(path))
+        // Only a file that is truly not there: one that is there but cannot
+        // be read (a link to nowhere or in a loop, a folder) is the shop's,
+        // damaged, and is neither replaced nor written through.
+        if (platform::checkDataFile(path, platform::kMaxTextDataBytes).state
+            != platform::FileState::Absent)
             continue;
         QString error;
         if (!platform::writeFileAtomically(path, f.content(), &error))

@@ -3,10 +3,14 @@
 #include "design/design_record.h"
 #include "design/last_design_file.h"
 #include "design/pattern_file.h"
+#include "platform/file_check.h"
 #include "platform/text_file.h"
 #include "platform/whole_file.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 
 namespace yk::sheet {
 
@@ -31,8 +35,17 @@ std::optional<LoadedDesign> loadDesignFile(const ShopData &data, const QString &
     // record's own text is read.
     const QStringList recentInscriptions = data.recentInscriptions.entries();
     const design::DefaultFaces faces = defaultFaces(data.settings);
-    const design::DesignReadContext context{data.recentPapers.entries(), recentInscriptions,
-                                            faces, data.paths.npict(), messages};
+    design::DesignReadContext context{data.recentPapers.entries(), recentInscriptions, faces,
+                                      data.paths.npict(), messages};
+    context.loadPhoto = [&loaded](const QString &photoPath) {
+        QFile photo;
+        const bool loads =
+            platform::openDataFile(photo, photoPath, platform::kMaxPictureFileBytes).readable()
+            && QImageReader(&photo).canRead();
+        if (!loads && loaded.design.photoOn())
+            loaded.missingPhoto = QFileInfo(photoPath).fileName();
+        return loads;
+    };
 
     if (design::startsAsPatternFile(*bytes)) {
         loaded.kind = DesignFileKind::Pattern;

@@ -18,6 +18,9 @@ struct LoadedDesign {
     QString path;
     int version = 0;                   // of the record read
     std::optional<int> catalogueIndex; // where the paper was found again
+    // The photo the file names that the photo folder lacks or cannot read:
+    // the design is read without it.
+    QString missingPhoto;
 };
 
 // Reads the design file at path (a pattern file when its first line says

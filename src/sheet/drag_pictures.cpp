@@ -3,6 +3,7 @@
 #include "render/photo_layer.h"
 #include "render/sheet_composition.h"
 #include "render/surface.h"
+#include "sheet/picture_files.h"
 #include "sheet/sheet_document.h"
 
 #include <QPainter>
@@ -16,7 +17,7 @@ QImage sheetWithoutPhoto(
     if (image.isNull())
         return image;
     image.fill(Qt::white);
-    design::SheetDesign design = document.design();
+    design::SheetDesign design = drawnDesign(document.design(), document.data().paths);
     design.pictureFlags &= ~design::kPhotoOn;
     render::SheetLayers layers;
     layers.design = &design;
@@ -39,7 +40,8 @@ void drawPhotoOnView(const SheetDocument &document, QImage &view, render::PhotoL
     render::Surface surface(&painter, view.width(), view.height(), document.pageGeometry(), false);
     surface.setDesignLoading(document.layoutSuspended());
     layer.setBrightnessOffset(document.data().photoBrightnessOffset);
-    layer.draw(surface, document.design(), document.pictureSizes(), document.photo());
+    layer.draw(surface, drawnDesign(document.design(), document.data().paths),
+               document.pictureSizes(), document.photo());
 }
 
 } // namespace yk::sheet

@@ -1,6 +1,7 @@
 #include "sheet/program_steps.h"
 
 #include "design/last_design_file.h"
+#include "platform/file_check.h"
 #include "sheet/design_files.h"
 #include "sheet/print_history_steps.h"
 
@@ -56,8 +57,12 @@ void addProgramSteps(core::MainWindowSteps &steps, SheetDocument &doc)
                 data.paths.file(catalog::RecentInscriptions::kFileName), &error))
             tellWriteFailed(doc.messages(), catalog::RecentInscriptions::kFileName, error);
         error.clear();
-        if (!design::saveLastDesign(data.paths.file(QStringLiteral("NOSHI.DEF")), doc.design(),
-                                    &error))
+        // A NOSHI.DEF that is there but cannot be read (told at the start)
+        // is the shop's to mend: it is not replaced.
+        const QString lastDesign = data.paths.file(QStringLiteral("NOSHI.DEF"));
+        if (platform::checkDataFile(lastDesign, platform::kMaxTextDataBytes).damaged())
+            return;
+        if (!design::saveLastDesign(lastDesign, doc.design(), &error))
             tellWriteFailed(doc.messages(), QStringLiteral("NOSHI.DEF"), error);
     });
 }

@@ -5,6 +5,7 @@
 #include "render/names_block_layout.h"
 #include "render/side_texts_layout.h"
 #include "render/surface.h"
+#include "sheet/picture_files.h"
 
 #include <QDir>
 #include <QPainter>
@@ -272,7 +273,8 @@ void SheetDocument::updateLogo()
     if (layoutSuspended())
         return;
     render::sizeLogo(sizes_, design_, page_.geometry.pageHeightDots,
-                     render::pictureAspect(design_.logoFile));
+                     render::pictureAspect(
+                         pictureFileIn(data_.paths.logos(), design_.logoFile)));
     updateRects({SheetElement::Logo});
 }
 
@@ -710,7 +712,8 @@ void SheetDocument::pushCurrentPaper()
 render::SheetLayers SheetDocument::layers() const
 {
     render::SheetLayers layers;
-    layers.design = &design_;
+    drawn_ = drawnDesign(design_, data_.paths);
+    layers.design = &drawn_;
     layers.settings = &data_.settings;
     layers.names = &names_;
     layers.sizes = sizes_;
@@ -720,8 +723,9 @@ render::SheetLayers SheetDocument::layers() const
 
 render::BackgroundSettings SheetDocument::backgroundSettings() const
 {
-    render::BackgroundSettings b = render::backgroundSettingsFor(
-        design_, data_.settings, pageGeometry(), page_.surfaceSize.height());
+    render::BackgroundSettings b =
+        render::backgroundSettingsFor(drawnDesign(design_, data_.paths), data_.settings,
+                                      pageGeometry(), page_.surfaceSize.height());
     b.layoutSuspended = layoutSuspended();
     return b;
 }

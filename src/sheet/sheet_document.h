@@ -255,6 +255,9 @@ private:
     core::Messages &messages_;
     print::PrinterSelection printers_;
     design::SheetDesign design_;
+    // The design as drawn: its pictures found in the data folder's picture
+    // folders (see picture_files.h), made afresh for each drawing.
+    mutable design::SheetDesign drawn_;
     PrinterPage page_;
     render::NamesLayout names_;
     render::PictureSizes sizes_;

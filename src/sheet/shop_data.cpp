@@ -35,8 +35,8 @@ bool prepareDataFolder(const core::AppPaths &paths, core::Messages &messages)
                       core::applicationTitle(), core::MessageIcon::Error);
         return false;
     }
-    core::seedPictureFolders(paths);
-    core::createSubFolders(paths);
+    for (const QString &problem : core::seedPictureFolders(paths) + core::createSubFolders(paths))
+        messages.tell(problem, core::applicationTitle(), core::MessageIcon::Warning);
     restoreMissingDataFiles(paths, messages);
     return true;
 }

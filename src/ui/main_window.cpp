@@ -5,6 +5,7 @@
 #include "platform/shell_folders.h"
 #include "print/printer_list.h"
 #include "render/off_paper_elements.h"
+#include "sheet/picture_files.h"
 #include "sheet/sheet_document.h"
 #include "ui/about_dialog.h"
 #include "ui/accessible_names.h"
@@ -386,6 +387,9 @@ void MainWindow::refreshWarnings()
             if (one.size() == 2)
                 ++c;
         }
+    for (const sheet::PictureProblem &problem :
+         sheet::pictureProblems(document_->design(), document_->data().paths))
+        warnings << problem.message;
     if (!lost.isEmpty())
         warnings << QStringLiteral("「%1」はデータファイルに保存できない文字です。"
                                    "印刷はできますが、次に起動したときには残りません。")

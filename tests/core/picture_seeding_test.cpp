@@ -72,10 +72,45 @@ TEST(PictureSeeding, CreatesTheMissingSubFolders)
     QTemporaryDir temp;
     AppPaths paths(temp.path());
     touch(paths.patterns(), "a file where a folder should be");
-    createSubFolders(paths);
+    const QStringList problems = createSubFolders(paths);
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(problems[0].contains("Pattern")) << problems[0].toStdString();
     for (const QString &name : AppPaths::subFolderNames())
         if (name != "Pattern")
             EXPECT_TRUE(QFileInfo(paths.sub(name)).isDir()) << name.toStdString();
     // Nothing of the operator's is removed to make room.
     EXPECT_TRUE(QFileInfo(paths.patterns()).isFile());
+}
+
+// A first start killed half-way leaves copies in the work folder only; the
+// next start fills the folder whole. A kind that cannot be filled is told
+// and left for the next start, the others are filled.
+TEST(PictureSeeding, AStartCutShortOrFailedIsMadeGoodNextTime)
+{
+    QTemporaryDir temp;
+    AppPaths paths(temp.path());
+    const QString frameWork = temp.path() + "/.Frame.seeding";
+    touch(frameWork + "/half.emf", "a copy cut short");
+    touch(temp.path() + "/.Logo.seeding", "a file where the work folder goes");
+
+    const QStringList problems = seedPictureFolders(paths);
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(problems[0].contains(".Logo.seeding")) << problems[0].toStdString();
+    EXPECT_EQ(filesIn(paths.frames()), filesIn(paths.seedFolder("Frame")));
+    EXPECT_FALSE(QFileInfo::exists(frameWork));
+    EXPECT_FALSE(QFileInfo::exists(paths.logos())); // nothing half made
+
+    QFile::remove(temp.path() + "/.Logo.seeding");
+    EXPECT_TRUE(seedPictureFolders(paths).isEmpty());
+    EXPECT_EQ(filesIn(paths.logos()), filesIn(paths.seedFolder("Logo")));
+
+    // A picture folder that cannot be made (a file of its name) is told.
+    QTemporaryDir second;
+    AppPaths blocked(second.path());
+    touch(blocked.musubi(), "a file where the folder goes");
+    const QStringList told = seedPictureFolders(blocked);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains("Musubi")) << told[0].toStdString();
+    EXPECT_TRUE(QFileInfo(blocked.musubi()).isFile());
+    EXPECT_FALSE(QFileInfo::exists(second.path() + "/.Musubi.seeding"));
 }
