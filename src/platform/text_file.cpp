@@ -70,7 +70,6 @@ std::optional<TextFileReader> TextFileReader::open(const QString &path)
     return TextFileReader(f.readAll());
 }
 
-bool TextFileReader::atLineEnd() const { return pos_ < text_.size() && isLineEndChar(text_[pos_]); }
 
 void TextFileReader::skipLineEnd()
 {
