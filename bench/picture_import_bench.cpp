@@ -4,9 +4,12 @@
 // 300 ms (the counter page_ms, the median of the runs).
 //
 // Two kinds of file: as a camera or a phone writes them, with their own
-// small picture in the Exif block (argument 1), and as a program that
-// strips it writes them (argument 0), where every photograph is decoded at
-// an eighth of its size.
+// small picture in the Exif block (first argument 1), and as a program that
+// strips it writes them (first argument 0), where every photograph is
+// decoded at an eighth of its size. The second argument: 0 when the folder
+// is new to the desktop (its thumbnail cache emptied before each page), 1
+// when it was looked at before, here or in the file manager (the desktop's
+// thumbnail cache holds the pictures).
 
 #include "core/settings_store.h"
 #include "support/exif_jpeg.h"
@@ -17,12 +20,14 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <vector>
@@ -33,8 +38,16 @@ namespace {
 
 constexpr int kPhotos = 20;
 
+// The desktop's thumbnail cache of the runs: a folder of their own.
+QTemporaryDir &cacheFolder()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
 QApplication &application()
 {
+    qputenv("XDG_CACHE_HOME", cacheFolder().path().toUtf8());
     static int argc = 1;
     static char name[] = "bench_picture_import";
     static char *argv[] = {name, nullptr};
@@ -106,9 +119,27 @@ void BM_ImportPageOfCameraPhotos(benchmark::State &state)
     dialog.show();
     QCoreApplication::processEvents();
 
+    const bool cached = state.range(1) == 1;
+    const auto emptyCache = [] {
+        QDir(cacheFolder().filePath("thumbnails")).removeRecursively();
+    };
+    emptyCache();
+    if (cached) {
+        QSignalSpy drawn(&dialog, &ui::PictureImportDialog::pageDrawn);
+        dialog.setFolder(photos.path());
+        if (!drawn.wait(30000)) {
+            state.SkipWithError("the page was not drawn");
+            return;
+        }
+    }
     std::vector<double> ms;
     QElapsedTimer clock;
     for (auto _ : state) {
+        if (!cached) {
+            state.PauseTiming();
+            emptyCache();
+            state.ResumeTiming();
+        }
         QSignalSpy drawn(&dialog, &ui::PictureImportDialog::pageDrawn);
         clock.start();
         dialog.setFolder(photos.path()); // lists afresh: nothing drawn yet
@@ -124,8 +155,9 @@ void BM_ImportPageOfCameraPhotos(benchmark::State &state)
     state.counters["file_mb"] = double(bytes) / kPhotos / 1e6;
 }
 BENCHMARK(BM_ImportPageOfCameraPhotos)
-    ->Arg(1)
-    ->Arg(0)
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({0, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(9);

@@ -104,36 +104,30 @@ public:
     void drawPath(const QPainterPath &path) override
     {
         calls.emplace_back(PathCall{path});
-        ++draws;
     }
 
     void drawPolygon(const QPointF *points, int count, PolygonDrawMode mode) override
     {
         calls.emplace_back(PolygonCall{QPolygonF(QList<QPointF>(points, points + count)), mode});
-        ++draws;
     }
 
     void drawImage(const QRectF &target, const QImage &image, const QRectF &source,
                    Qt::ImageConversionFlags flags) override
     {
         calls.emplace_back(ImageCall{target, image, source, flags});
-        ++draws;
     }
 
     void drawPixmap(const QRectF &target, const QPixmap &pixmap, const QRectF &source) override
     {
         calls.emplace_back(PixmapCall{target, pixmap, source});
-        ++draws;
     }
 
     void drawTiledPixmap(const QRectF &target, const QPixmap &pixmap, const QPointF &offset) override
     {
         calls.emplace_back(TiledPixmapCall{target, pixmap, offset});
-        ++draws;
     }
 
     std::vector<Call> calls;
-    int draws = 0;
 };
 
 PageRecording::PageRecording(QSize size, int dpiX, int dpiY)
@@ -145,7 +139,6 @@ PageRecording::~PageRecording() = default;
 
 QPaintEngine *PageRecording::paintEngine() const { return engine_.get(); }
 
-int PageRecording::drawCount() const { return engine_->draws; }
 
 int PageRecording::metric(PaintDeviceMetric metric) const
 {

@@ -29,9 +29,6 @@ public:
     // transform.
     void play(QPainter &painter, const QTransform &base) const;
 
-    // How many drawing calls were recorded.
-    int drawCount() const;
-
 protected:
     int metric(PaintDeviceMetric metric) const override;
 

@@ -1,7 +1,7 @@
 #pragma once
 // Date-times as day numbers, the way the settings store keeps the last exit
 // time: whole days since 30 December 1899, the time of day as the fraction
-// (45123.75 is 15 July 2023, 18:00). Local time, as the shop's clock shows it.
+// (45122.75 is 15 July 2023, 18:00). Local time, as the shop's clock shows it.
 
 #include <QDateTime>
 #include <QString>

@@ -36,8 +36,6 @@ constexpr double kTwipsPerInch = 1440.0;
 inline double mmToDots(double mm, double dpi) { return mm * dpi / kMmPerInch; }
 inline double dotsToMm(double dots, double dpi) { return dots * kMmPerInch / dpi; }
 inline double pointsToDots(double points, double dpi) { return points * dpi / kPointsPerInch; }
-inline double mmToTwips(double mm) { return mm * kTwipsPerMm; }
-inline double twipsToMm(double twips) { return twips / kTwipsPerMm; }
 inline double pixelsToTwips(double px, double logicalDpi) { return px * kTwipsPerInch / logicalDpi; }
 inline double twipsToPixels(double tw, double logicalDpi) { return tw * logicalDpi / kTwipsPerInch; }
 

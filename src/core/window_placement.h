@@ -28,7 +28,6 @@ struct PlacementPlan {
     std::optional<int> width;  // outer width
     std::optional<int> height; // outer height
 
-    bool changesNothing() const { return !maximise && !left && !top && !width && !height; }
 };
 
 // Reads a stored placement. State 0 moves the window and, when it is

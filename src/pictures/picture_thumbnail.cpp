@@ -1,5 +1,6 @@
 #include "pictures/picture_thumbnail.h"
 
+#include "pictures/desktop_thumbnails.h"
 #include "pictures/image_limits.h"
 #include "pictures/jpeg_structure.h"
 #include "platform/file_check.h"
@@ -86,8 +87,24 @@ QImage cameraThumbnail(const QByteArray &head, QSize photo, QSize target)
     return small;
 }
 
+QImage drawnInBox(QSize box, QRect target, const QImage &picture)
+{
+    QImage image = whiteImage(box);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, picture);
+    return image;
+}
+
 QImage rasterThumbnail(const QString &path, QSize box, ThumbnailFit fit)
 {
+    // The desktop's cache holds whole pictures fitted into a square.
+    const int cacheSize = fit == ThumbnailFit::Whole ? desktopThumbnailSize(box) : 0;
+    if (cacheSize > 0) {
+        const QImage cached = cachedDesktopThumbnail(path, cacheSize);
+        if (!cached.isNull())
+            return drawnInBox(box, fittedRect(cached.size(), box, fit), cached);
+    }
     QFile file;
     if (!platform::openDataFile(file, path, platform::kMaxPictureFileBytes).readable())
         return {};
@@ -105,15 +122,19 @@ QImage rasterThumbnail(const QString &path, QSize box, ThumbnailFit fit)
     if (jpeg)
         picture = cameraThumbnail(head, size, target.size());
     if (picture.isNull()) {
-        reader.setScaledSize(target.size());
+        // Decoded at the cache's size (a little larger than the cell), so
+        // that the same work also serves the next look at the folder.
+        const QSize decoded = cacheSize > 0 && qMax(size.width(), size.height()) > cacheSize
+            ? size.scaled(QSize(cacheSize, cacheSize), Qt::KeepAspectRatio).expandedTo({1, 1})
+            : cacheSize > 0 ? size
+                            : target.size();
+        reader.setScaledSize(decoded);
         if (!reader.read(&picture) || picture.isNull())
             return {};
+        if (cacheSize > 0)
+            storeDesktopThumbnail(path, cacheSize, picture);
     }
-    QImage image = whiteImage(box);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, picture);
-    return image;
+    return drawnInBox(box, target, picture);
 }
 
 } // namespace

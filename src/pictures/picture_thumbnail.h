@@ -1,7 +1,8 @@
 #pragma once
 // Small pictures of library and import files for the picture cells. Safe to
-// call on any thread: nothing is cached or shared, so a page of thumbnails
-// can be drawn by several workers at once while the window goes on.
+// call on any thread: nothing is shared in memory, so a page of thumbnails
+// can be drawn by several workers at once while the window goes on. Raster
+// pictures go through the desktop's thumbnail cache on disk.
 
 #include <QImage>
 #include <QSize>
@@ -23,8 +24,10 @@ ThumbnailFit thumbnailFit(PictureKind kind);
 // The picture of the file drawn into a white image of `box` pixels. EMF
 // and SVG files are played as the sheet plays them; raster files are
 // decoded at about the size needed (a JPEG decodes at an eighth of its size
-// or less when that suffices, which makes a camera's picture quick). A null
-// image when the file cannot be read or is cut short.
+// or less when that suffices, which makes a camera's picture quick) and
+// kept in the desktop's thumbnail cache, or taken from there when the file
+// has not changed since. A null image when the file cannot be read or is
+// cut short.
 QImage pictureThumbnail(const QString &path, QSize box, ThumbnailFit fit = ThumbnailFit::Whole);
 
 // Where a picture of `pictureSize` lies in `box` with the fit (it may

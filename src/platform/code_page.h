@@ -26,9 +26,6 @@ std::optional<QString> fromUtf8Strict(const QByteArray &bytes);
 // katakana, 2 otherwise. A character outside the code page counts as 2.
 int sjisByteCount(char32_t ch);
 
-// True for what CP932 stores in one byte (ASCII, half-width katakana).
-inline bool isSingleByte(char32_t ch) { return sjisByteCount(ch) == 1; }
-
 // The byte length of the text in CP932, by the rule above.
 int sjisLength(const QString &text);
 

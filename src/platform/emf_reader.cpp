@@ -1047,92 +1047,9 @@ void EmfReader::text(const Record &r, bool wide)
 
 // ---------------------------------------------------------------- records
 
-// The records that draw or change what later records draw. The rest
-// (palettes, colour spaces, escapes, EMF+ comments) leave the picture as it is.
-bool isPlayed(quint32 type)
-{
-    switch (type) {
-    case U_EMR_EOF:
-    case U_EMR_SETMAPMODE:
-    case U_EMR_SETWINDOWEXTEX:
-    case U_EMR_SETVIEWPORTEXTEX:
-    case U_EMR_SETWINDOWORGEX:
-    case U_EMR_SETVIEWPORTORGEX:
-    case U_EMR_SCALEVIEWPORTEXTEX:
-    case U_EMR_SCALEWINDOWEXTEX:
-    case U_EMR_SETWORLDTRANSFORM:
-    case U_EMR_MODIFYWORLDTRANSFORM:
-    case U_EMR_SAVEDC:
-    case U_EMR_RESTOREDC:
-    case U_EMR_CREATEPEN:
-    case U_EMR_EXTCREATEPEN:
-    case U_EMR_CREATEBRUSHINDIRECT:
-    case U_EMR_CREATEDIBPATTERNBRUSHPT:
-    case U_EMR_CREATEMONOBRUSH:
-    case U_EMR_EXTCREATEFONTINDIRECTW:
-    case U_EMR_SELECTOBJECT:
-    case U_EMR_DELETEOBJECT:
-    case U_EMR_SETPOLYFILLMODE:
-    case U_EMR_SETBKMODE:
-    case U_EMR_SETBKCOLOR:
-    case U_EMR_SETTEXTCOLOR:
-    case U_EMR_SETTEXTALIGN:
-    case U_EMR_SETARCDIRECTION:
-    case U_EMR_SETMITERLIMIT:
-    case U_EMR_MOVETOEX:
-    case U_EMR_LINETO:
-    case U_EMR_POLYBEZIER:
-    case U_EMR_POLYGON:
-    case U_EMR_POLYLINE:
-    case U_EMR_POLYBEZIERTO:
-    case U_EMR_POLYLINETO:
-    case U_EMR_POLYBEZIER16:
-    case U_EMR_POLYGON16:
-    case U_EMR_POLYLINE16:
-    case U_EMR_POLYBEZIERTO16:
-    case U_EMR_POLYLINETO16:
-    case U_EMR_POLYPOLYLINE:
-    case U_EMR_POLYPOLYGON:
-    case U_EMR_POLYPOLYLINE16:
-    case U_EMR_POLYPOLYGON16:
-    case U_EMR_POLYDRAW:
-    case U_EMR_POLYDRAW16:
-    case U_EMR_RECTANGLE:
-    case U_EMR_ROUNDRECT:
-    case U_EMR_ELLIPSE:
-    case U_EMR_ARC:
-    case U_EMR_ARCTO:
-    case U_EMR_CHORD:
-    case U_EMR_PIE:
-    case U_EMR_ANGLEARC:
-    case U_EMR_SETPIXELV:
-    case U_EMR_GRADIENTFILL:
-    case U_EMR_BEGINPATH:
-    case U_EMR_ENDPATH:
-    case U_EMR_ABORTPATH:
-    case U_EMR_CLOSEFIGURE:
-    case U_EMR_FILLPATH:
-    case U_EMR_STROKEPATH:
-    case U_EMR_STROKEANDFILLPATH:
-    case U_EMR_WIDENPATH:
-    case U_EMR_SELECTCLIPPATH:
-    case U_EMR_EXTSELECTCLIPRGN:
-    case U_EMR_INTERSECTCLIPRECT:
-    case U_EMR_EXCLUDECLIPRECT:
-    case U_EMR_OFFSETCLIPRGN:
-    case U_EMR_FILLRGN:
-    case U_EMR_PAINTRGN:
-    case U_EMR_BITBLT:
-    case U_EMR_STRETCHBLT:
-    case U_EMR_STRETCHDIBITS:
-    case U_EMR_SETDIBITSTODEVICE:
-    case U_EMR_ALPHABLEND:
-    case U_EMR_EXTTEXTOUTW:
-    case U_EMR_EXTTEXTOUTA: return true;
-    default: return false;
-    }
-}
-
+// The one table of the records played: those that draw or change what later
+// records draw. The rest (palettes, colour spaces, escapes, EMF+ comments)
+// leave the picture as it is.
 void EmfReader::play(const Record &r, quint32 type)
 {
     switch (type) {
@@ -1341,9 +1258,9 @@ bool EmfReader::run(const QByteArray &bytes, quint32 length)
         if (size < 8 || size % 4 != 0 || size > length - offset)
             return false;
         // The library's own check of the record's inner sizes; a record it
-        // rejects is left out rather than guessed at.
+        // rejects (or does not know) is left out rather than guessed at.
         const Record record(at, size);
-        if (offset != 0 && isPlayed(type) && U_emf_record_safe(at) != 0)
+        if (offset != 0 && U_emf_record_safe(at) != 0)
             play(record, type);
         if (content_.picture.size() > maxSteps)
             return false;

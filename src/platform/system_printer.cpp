@@ -10,7 +10,9 @@ namespace yk::platform {
 
 namespace {
 
-constexpr double kTwipsPerMm = 1440.0 / 25.4;
+// What the printer reports is in true twips, not the 56.7 a millimetre
+// that page sizes are set with.
+constexpr double kTwipsPerMm = core::kTwipsPerInch / core::kMmPerInch;
 
 } // namespace
 

@@ -82,7 +82,6 @@ std::optional<TextFileReader> TextFileReader::open(const QString &path, FileChec
     return reader;
 }
 
-bool TextFileReader::atLineEnd() const { return pos_ < text_.size() && isLineEndChar(text_[pos_]); }
 
 void TextFileReader::skipLineEnd()
 {

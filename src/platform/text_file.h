@@ -69,7 +69,6 @@ public:
     std::optional<double> readDouble();
 
 private:
-    bool atLineEnd() const;
     void skipLineEnd();
     void skipBlanks();
     void finishField(); // after a field: blanks, then a comma or a line end

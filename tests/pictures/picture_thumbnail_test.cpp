@@ -8,6 +8,10 @@
 #include "support/gui_app.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QUrl>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -153,3 +157,54 @@ TEST(ThumbnailLoader, AnotherRequestDropsWhatIsLeftOfTheEarlierOne)
 }
 
 } // namespace
+
+// The desktop's shared thumbnail cache: a photograph looked at once is not
+// decoded again, and a thumbnail that no longer matches its file is not
+// shown.
+TEST(PictureThumbnail, TheDesktopsThumbnailCacheServesOnlyUnchangedFiles)
+{
+    test::guiApp();
+    QTemporaryDir dir;
+    const QByteArray oldCache = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", dir.filePath("cache").toUtf8());
+    const QString photo = dir.filePath("photo.jpg");
+    ASSERT_TRUE(redPicture(1600, 1200).save(photo, "JPEG"));
+    const QString uri = QString::fromLatin1(QUrl::fromLocalFile(photo).toEncoded());
+    const QString stored = dir.filePath("cache/thumbnails/normal/")
+        + QCryptographicHash::hash(uri.toUtf8(), QCryptographicHash::Md5).toHex() + ".png";
+
+    ASSERT_FALSE(pictures::pictureThumbnail(photo, kBox).isNull());
+    const QImage written(stored);
+    EXPECT_EQ(written.size(), QSize(128, 96));
+    EXPECT_EQ(written.text("Thumb::URI"), uri);
+    EXPECT_EQ(QFileInfo(stored).permissions() & (QFile::ReadOther | QFile::ReadGroup), 0);
+
+    // A green thumbnail under the photograph's keys shows that the cache is
+    // read; changed keys or a changed file make it be decoded afresh.
+    const auto plant = [&](const QString &key, const QString &value) {
+        QImage green(128, 96, QImage::Format_RGB32);
+        green.fill(Qt::green);
+        green.setText("Thumb::URI", uri);
+        green.setText("Thumb::MTime", QString::number(QFileInfo(photo).lastModified().toSecsSinceEpoch()));
+        green.setText("Thumb::Size", QString::number(QFileInfo(photo).size()));
+        green.setText(key, value);
+        ASSERT_TRUE(green.save(stored, "PNG"));
+    };
+    const auto middleIsGreen = [&] {
+        const QColor c = pictures::pictureThumbnail(photo, kBox).pixelColor(40, 30);
+        return c.green() > 200 && c.red() < 60;
+    };
+    plant("Software", "test");
+    EXPECT_TRUE(middleIsGreen());
+    plant("Thumb::URI", "file:///elsewhere/photo.jpg");
+    EXPECT_FALSE(middleIsGreen());
+    plant("Thumb::MTime", "12345");
+    EXPECT_FALSE(middleIsGreen());
+    plant("Software", "test");
+    ASSERT_TRUE(redPicture(1600, 1000).save(photo, "JPEG")); // another size of file
+    EXPECT_FALSE(middleIsGreen());
+    if (oldCache.isEmpty())
+        qunsetenv("XDG_CACHE_HOME");
+    else
+        qputenv("XDG_CACHE_HOME", oldCache);
+}

@@ -15,6 +15,7 @@
 #include "ui/main_window.h"
 #include "ui/modal_helper.h"
 #include "ui/pattern_mode_dialog.h"
+#include "ui/preview_widget.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -22,6 +23,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
@@ -190,7 +192,8 @@ TEST(PatternDialog, ExportThenImportIntoAnEmptyDataFolderGivesTheSameDesign)
     QTemporaryDir carried;
     const QString path = carried.filePath(QStringLiteral("山田様.ptn"));
     Counter from(1);
-    from.shop.doc->setNamesText(sheet::NamesText::Name, 0, QStringLiteral("山田"));
+    // 𠮷 as the sheet keeps it: the shop's external character.
+    from.shop.doc->setNamesText(sheet::NamesText::Name, 0, QChar(0xE000) + QStringLiteral("田"));
     from.shop.doc->setFreeText(0, QStringLiteral("粗品"));
     from.withPatterns([&path](QDialog *d) {
         EXPECT_TRUE(in<QGroupBox>(d, "FrameExt")->isVisible());
@@ -225,6 +228,53 @@ TEST(PatternDialog, ExportThenImportIntoAnEmptyDataFolderGivesTheSameDesign)
     ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
     const QJsonObject dump = QJsonDocument::fromJson(render.readAllStandardOutput()).object();
     EXPECT_EQ(dump["design"].toObject(), cli::designJson(from.design()));
+
+    // And draws it as both windows show it, pixel for pixel.
+    const auto shown = [](const Counter &c) {
+        QCoreApplication::processEvents();
+        ui::PreviewWidget *preview = c.window->preview();
+        return preview->grab(preview->sheetRect()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage window = shown(from);
+    ASSERT_FALSE(window.isNull());
+    const QString png = carried.filePath("preview.png");
+    render.start(QStringLiteral(YK_RENDER_PROGRAM),
+        QStringList {"--data-dir", from.shop.paths.dataFolder(), path, "--preview",
+            QStringLiteral("%1x%2").arg(window.width()).arg(window.height()), "--out", png});
+    ASSERT_TRUE(render.waitForFinished(30000));
+    ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
+    const QImage rendered = QImage(png).convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(rendered == window) << "the rendered preview differs from the window's";
+    EXPECT_TRUE(shown(to) == window) << "the receiving window shows another sheet";
+}
+
+// A pattern named with 𠮷 (typed through the input method) keeps it in the
+// store as the shop's user-defined code, and shows it again.
+TEST(PatternDialog, ANameWithAnExternalCharacterIsKeptInTheStore)
+{
+    Counter c;
+    const QString stored = QChar(0xE000) + QStringLiteral("野屋様");
+    c.withPatterns([&c](QDialog *d) {
+        c.shop.messages.answerNext(core::MessageAnswer::Ok); // "登録確認"
+        clickRow(d, 0);
+        test::onNextModal([](QWidget *m) {
+            auto *box = in<QLineEdit>(m, "txtTango");
+            box->setFocus();
+            QInputMethodEvent typed;
+            typed.setCommitString(QString::fromUcs4(U"𠮷野屋様"));
+            QCoreApplication::sendEvent(box, &typed);
+            in<QPushButton>(m, "cmdReg")->click();
+        });
+        in<QPushButton>(d, "cmdReg")->click();
+        in<QPushButton>(d, "cmdCancel")->click();
+    });
+    const QByteArray file = test::readWholeFile(c.shop.paths.file("PATTERN.DAT"));
+    EXPECT_TRUE(file.contains(QByteArray("\xF0\x40") + platform::toSjis(QStringLiteral("野屋様"))));
+    EXPECT_EQ(design::PatternStore(c.shop.paths.dataFolder()).load()[0].name, stored);
+    c.withPatterns([&stored](QDialog *d) {
+        EXPECT_EQ(rowName(d, 0), stored);
+        in<QPushButton>(d, "cmdCancel")->click();
+    });
 }
 
 TEST(PatternDialog, AFileThatIsNoPatternFileIsRefusedAndChangesNothing)
