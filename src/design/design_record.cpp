@@ -165,6 +165,12 @@ private:
 
 int clampTo(int v, int lo, int hi) { return std::clamp(v, lo, hi); }
 int clampSize(int v) { return std::clamp(v, kSizeMin, kSizeMax); }
+// Records also come from pattern files of other shops: every number is held
+// to what the program itself could have written.
+int clampOffset(int v) { return std::clamp(v, kOffsetMin, kOffsetMax); }
+int validDpi(int v) { return v < 0 || v > kDpiMax ? 0 : v; }
+int validFlags(int v) { return v & kPictureFlagsAll; }
+int validChoice(int v) { return v == 0 ? 0 : 1; } // 0, or anything else as 1
 
 // A width step or an ink out of range becomes 0.
 int validAspect(int v)
@@ -195,10 +201,10 @@ bool photoLoads(const DesignReadContext &context, const QString &file)
 void readBody(RecordLines &in, SheetDesign &d, const DesignReadContext &context, int version,
               bool &photoChecked)
 {
-    d.addressOffsetY = in.number();
-    d.companyOffsetY = in.number();
-    d.titleOffsetY = in.number();
-    d.namesOffsetY = in.number();
+    d.addressOffsetY = clampOffset(in.number());
+    d.companyOffsetY = clampOffset(in.number());
+    d.titleOffsetY = clampOffset(in.number());
+    d.namesOffsetY = clampOffset(in.number());
 
     // Line 6: an inscription (recent button 0 for the moment) or "印刷しない".
     if (in.number() != 0)
@@ -244,7 +250,7 @@ void readBody(RecordLines &in, SheetDesign &d, const DesignReadContext &context,
     d.omoteText = in.encoded();
     d.currentPaper.name = in.quoted();
     d.currentPaper.maker = in.quoted();
-    d.omoteOffsetY = in.number();
+    d.omoteOffsetY = clampOffset(in.number());
 
     if (version == 1)
         in.skip(1); // a furigana size the first version wrote but never used
@@ -254,11 +260,11 @@ void readBody(RecordLines &in, SheetDesign &d, const DesignReadContext &context,
         reading = in.quoted();
 
     d.soeText = in.encoded();
-    d.soeOffsetX = in.number();
-    d.soeOffsetY = in.number();
+    d.soeOffsetX = clampOffset(in.number());
+    d.soeOffsetY = clampOffset(in.number());
     d.soeSize = clampSize(in.number());
     d.soeAutoSize = in.number() == 1;
-    d.soeHorizontal = in.number();
+    d.soeHorizontal = validChoice(in.number());
     d.nameSpacing = clampTo(in.number(), kNameSpacingMin, kNameSpacingMax);
     d.centerMode = clampTo(in.number(), kCenterModeMin, kCenterModeMax);
     d.itemSpacing = clampTo(in.number(), kItemSpacingMin, kItemSpacingMax);
@@ -268,10 +274,10 @@ void readBody(RecordLines &in, SheetDesign &d, const DesignReadContext &context,
         d.textFree[k] = in.text();
         d.sizeFree[k] = clampSize(in.number());
         const int dir = in.number();
-        if (dir >= 0) // -1: no direction chosen, the current one stays
+        if (dir == 0 || dir == 1) // -1: no direction chosen, the current one stays
             d.freeDir[k] = dir;
-        d.freeOffsetX[k] = in.number();
-        d.freeOffsetY[k] = in.number();
+        d.freeOffsetX[k] = clampOffset(in.number());
+        d.freeOffsetY[k] = clampOffset(in.number());
     }
 
     d.designPrinter = in.text(); // the printer layer selects it afterwards
@@ -284,18 +290,20 @@ void readBody(RecordLines &in, SheetDesign &d, const DesignReadContext &context,
     const std::vector<int> photo = in.list();
     const size_t n = photo.size();
     if (n >= 4) {
-        d.pictureFlags = photo[0];
-        d.photoX = photo[1];
-        d.photoY = photo[2];
+        d.pictureFlags = validFlags(photo[0]);
+        d.photoX = clampOffset(photo[1]);
+        d.photoY = clampOffset(photo[2]);
         d.photoSize = photo[3];
         if (n >= 7) {
-            d.templateX = photo[4];
-            d.templateY = photo[5];
+            d.templateX = clampOffset(photo[4]);
+            d.templateY = clampOffset(photo[5]);
             d.templateSize = photo[6];
             if (n >= 9) {
                 d.photoBright = photo[7];
                 d.templateAsp = photo[8];
-                d.photoSizeBase = n >= 10 ? photo[9] : 0;
+                const int base = n >= 10 ? photo[9] : 0;
+                d.photoSizeBase =
+                    base < kPhotoSizeBaseMin || base > kPhotoSizeBaseMax ? 0 : base;
             }
         } else {
             // No template values: the photo stands without one.
@@ -335,15 +343,15 @@ void readBody(RecordLines &in, SheetDesign &d, const DesignReadContext &context,
 
     const std::vector<int> dpi = in.list();
     if (dpi.size() >= 2) {
-        d.savedDpiX = dpi[0];
-        d.savedDpiY = dpi[1];
+        d.savedDpiX = validDpi(dpi[0]);
+        d.savedDpiY = validDpi(dpi[1]);
     }
 
     d.logoFile = in.text();
     const std::vector<int> logo = in.list();
     if (logo.size() == 3) {
-        d.logoX = logo[0];
-        d.logoY = logo[1];
+        d.logoX = clampOffset(logo[0]);
+        d.logoY = clampOffset(logo[1]);
         d.logoSize = logo[2];
     }
 
@@ -351,16 +359,16 @@ void readBody(RecordLines &in, SheetDesign &d, const DesignReadContext &context,
     if (free2.size() == 3) {
         d.free2Size = free2[0];
         d.style(TextElement::Free2).aspect = validAspect(free2[1]);
-        d.free2Dir = free2[2];
+        d.free2Dir = validChoice(free2[2]);
     }
     for (int i = 0; i < 6; ++i)
         d.free2Str[static_cast<size_t>(i)] = in.text();
     const std::vector<int> xs = in.list();
     for (size_t i = 0; i < std::min(xs.size(), d.free2X.size()); ++i)
-        d.free2X[i] = xs[i];
+        d.free2X[i] = clampOffset(xs[i]);
     const std::vector<int> ys = in.list();
     for (size_t i = 0; i < std::min(ys.size(), d.free2Y.size()); ++i)
-        d.free2Y[i] = ys[i];
+        d.free2Y[i] = clampOffset(ys[i]);
 
     const QString free2Face = in.text();
     if (!free2Face.isEmpty())

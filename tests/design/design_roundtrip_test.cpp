@@ -128,9 +128,9 @@ private:
     {
         switch (in(0, 9)) {
         case 0:
-            return INT_MIN;
+            return kOffsetMin;
         case 1:
-            return INT_MAX;
+            return kOffsetMax;
         case 2:
             return 0;
         default:
