@@ -187,10 +187,11 @@ int validFlags(int v)
 {
     return v & kPictureFlagsAll;
 }
+// A choice of two stored as 0 or anything else.
 int validChoice(int v)
 {
     return v == 0 ? 0 : 1;
-} // 0, or anything else as 1
+}
 
 constexpr size_t kAnyCount = SIZE_MAX;
 
