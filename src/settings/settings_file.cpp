@@ -29,7 +29,8 @@ namespace R = settingRanges;
 // (the fixed items, the sheet's inks, the "背景なし印刷" option) is written
 // and skipped on reading. Item forms: number (" 25 "), flag (1/0), text (the
 // whole line), numbers (one line, separated by commas), the font list (a
-// count, then one quoted name a line).
+// count, then one quoted name a line). Take references to members with
+// `auto &`, never `const auto &`: a const target is not read.
 template <typename Io, typename Settings, typename Inks>
 void walkItems(Io &io, Settings &s, Inks &inks)
 {
