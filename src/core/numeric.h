@@ -17,6 +17,17 @@ inline long long roundHalfEven(double v)
 
 inline int roundInt(double v) { return static_cast<int>(roundHalfEven(v)); }
 
+// roundInt for a position computed from stored values, which a damaged file
+// can make as large as it likes: held within ±2^29 (far beyond any page, yet
+// room to add a few of them) instead of overflowing.
+inline int roundIntHeld(double v)
+{
+    constexpr double kLimit = 1 << 29;
+    if (!(v > -kLimit)) // NaN too
+        return v > 0 ? static_cast<int>(kLimit) : -static_cast<int>(kLimit);
+    return roundInt(v < kLimit ? v : kLimit);
+}
+
 // Integer division truncating toward zero ("div"): -7 div 2 = -3.
 inline long long divTrunc(long long a, long long b) { return a / b; }
 

@@ -9,6 +9,7 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace yk::design {
@@ -19,16 +20,14 @@ using platform::TextFileWriter;
 namespace {
 
 // The order of the width steps (line 58) and the inks (line 60).
-constexpr std::array<TextElement, 9> kListOrder = {
-    TextElement::Omote,    TextElement::Names, TextElement::Address,
-    TextElement::Company,  TextElement::Title, TextElement::Furigana,
-    TextElement::Soe,      TextElement::Free,  TextElement::Free2};
+constexpr std::array<TextElement, 9> kListOrder = {TextElement::Omote, TextElement::Names,
+    TextElement::Address, TextElement::Company, TextElement::Title, TextElement::Furigana,
+    TextElement::Soe, TextElement::Free, TextElement::Free2};
 
 // The order of the faces in lines 65-72.
-constexpr std::array<TextElement, 8> kFaceOrder = {
-    TextElement::Omote,   TextElement::Soe,   TextElement::Free,
-    TextElement::Names,   TextElement::Address, TextElement::Company,
-    TextElement::Title,   TextElement::Furigana};
+constexpr std::array<TextElement, 8> kFaceOrder
+    = {TextElement::Omote, TextElement::Soe, TextElement::Free, TextElement::Names,
+        TextElement::Address, TextElement::Company, TextElement::Title, TextElement::Furigana};
 
 const QString kTrue = QStringLiteral("True");
 const QString kFalse = QStringLiteral("False");
@@ -77,7 +76,10 @@ std::optional<int> parseNumber(const QString &text)
 // The lines of one record, one value per line, counted from 1.
 class RecordLines {
 public:
-    explicit RecordLines(TextFileReader &in) : in_(in) {}
+    explicit RecordLines(TextFileReader &in)
+        : in_(in)
+    {
+    }
 
     int consumed() const { return line_; }
 
@@ -110,7 +112,7 @@ public:
         for (const QString &item : line.split(u',')) {
             std::optional<int> v = parseNumber(item);
             if (!v)
-                throw RecordDamaged{line_};
+                throw RecordDamaged {line_};
             items.push_back(*v);
         }
         return items;
@@ -134,7 +136,7 @@ private:
     {
         std::optional<QString> line = in_.readLine();
         if (!line)
-            throw RecordEnded{line_ + 1};
+            throw RecordEnded {line_ + 1};
         ++line_;
         return *line;
     }
@@ -165,8 +167,35 @@ private:
     int line_ = 0;
 };
 
-int clampTo(int v, int lo, int hi) { return std::clamp(v, lo, hi); }
-int clampSize(int v) { return std::clamp(v, kSizeMin, kSizeMax); }
+int clampTo(int v, int lo, int hi)
+{
+    return std::clamp(v, lo, hi);
+}
+int clampSize(int v)
+{
+    return std::clamp(v, kSizeMin, kSizeMax);
+}
+// Records also come from pattern files of other shops: every number is held
+// to what the program itself could have written.
+int clampOffset(int v)
+{
+    return std::clamp(v, kOffsetMin, kOffsetMax);
+}
+int validDpi(int v)
+{
+    return v < 0 || v > kDpiMax ? 0 : v;
+}
+int validFlags(int v)
+{
+    return v & kPictureFlagsAll;
+}
+// A choice of two stored as 0 or anything else.
+int validChoice(int v)
+{
+    return v == 0 ? 0 : 1;
+}
+
+constexpr size_t kAnyCount = SIZE_MAX;
 
 // A width step or an ink out of range becomes 0.
 int validAspect(int v)
@@ -197,186 +226,345 @@ bool photoLoads(const DesignReadContext &context, const QString &file)
     return reader.canRead();
 }
 
-// Everything after the version line, in the order of the record.
-void readBody(RecordLines &in, SheetDesign &d, const DesignReadContext &context, int version,
-              bool &photoChecked)
+// A value and the rule that holds it to its range on reading.
+using Hold = int (*)(int);
+int asRead(int v)
 {
-    d.addressOffsetY = in.number();
-    d.companyOffsetY = in.number();
-    d.titleOffsetY = in.number();
-    d.namesOffsetY = in.number();
+    return v;
+} // a ruled field applies its own rule
+
+template <typename T> struct Held {
+    T &value;
+    Hold hold;
+};
+template <typename T> Held<T> held(T &value, Hold hold = asRead)
+{
+    return {value, hold};
+}
+
+int holdSpacing(int v)
+{
+    return clampTo(v, kNameSpacingMin, kNameSpacingMax);
+}
+int holdCentre(int v)
+{
+    return clampTo(v, kCenterModeMin, kCenterModeMax);
+}
+int holdItemSpacing(int v)
+{
+    return clampTo(v, kItemSpacingMin, kItemSpacingMax);
+}
+int holdCopies(int v)
+{
+    return clampTo(v, kCopiesMin, kCopiesMax);
+}
+int holdFit(int v)
+{
+    return clampTo(v, 0, 1);
+}
+
+// The lines of a record after the version line, in their order, once for the
+// reader and the writer: `io` is a RecordReader or a RecordWriter, `d` the
+// design (const for the writer). Line forms: number (" 25 "), digits ("25"),
+// flag (number 1/0), boolean ("True"/"False"), text (the whole line),
+// encoded (a multi-line text in line encoding), quoted (a text in double
+// quotes), list (integers separated by commas).
+template <typename Io, typename Design> void walkRecord(Io &io, Design &d)
+{
+    io.number(held(d.addressOffsetY, clampOffset));
+    io.number(held(d.companyOffsetY, clampOffset));
+    io.number(held(d.titleOffsetY, clampOffset));
+    io.number(held(d.namesOffsetY, clampOffset));
+    io.inscriptionChosen(d);
+    io.number(held(d.omoteSize));
+    io.flag(d.omoteAutoSize);
+    io.flag(d.nameAutoSize);
+    io.names(d.names);
+    io.digits(held(d.nameSize, clampSize));
+    io.text(d.address);
+    io.digits(held(d.addressSize, clampSize));
+    io.text(d.company);
+    io.digits(held(d.companySize, clampSize));
+    io.text(d.title);
+    io.digits(held(d.titleSize, clampSize));
+    io.boolean(d.titleBeside);
+    io.digits(held(d.copies, holdCopies));
+    io.recentSlots(d);
+    io.encoded(d.omoteText);
+    io.quoted(d.currentPaper.name);
+    io.quoted(d.currentPaper.maker);
+    io.number(held(d.omoteOffsetY, clampOffset));
+    io.furiganaSize(held(d.furiSize, clampSize));
+    for (auto &reading : d.furigana)
+        io.quoted(reading);
+    io.encoded(d.soeText);
+    io.number(held(d.soeOffsetX, clampOffset));
+    io.number(held(d.soeOffsetY, clampOffset));
+    io.digits(held(d.soeSize, clampSize));
+    io.flag(d.soeAutoSize);
+    io.number(held(d.soeHorizontal, validChoice));
+    io.number(held(d.nameSpacing, holdSpacing));
+    io.number(held(d.centerMode, holdCentre));
+    io.number(held(d.itemSpacing, holdItemSpacing));
+    for (size_t i = 0; i < kFreeTexts; ++i) {
+        io.text(d.textFree[i]);
+        io.number(held(d.sizeFree[i], clampSize));
+        io.direction(d.freeDir[i]);
+        io.number(held(d.freeOffsetX[i], clampOffset));
+        io.number(held(d.freeOffsetY[i], clampOffset));
+    }
+    io.text(d.designPrinter); // the printer layer selects it afterwards
+
+    auto style = [&d](size_t i) -> auto &
+    {
+        return d.style(kListOrder[i]);
+    };
+    // Width steps and inks: a list shorter than 8 is not taken.
+    io.list(8, kAnyCount, held(style(0).aspect, validAspect), held(style(1).aspect, validAspect),
+        held(style(2).aspect, validAspect), held(style(3).aspect, validAspect),
+        held(style(4).aspect, validAspect), held(style(5).aspect, validAspect),
+        held(style(6).aspect, validAspect), held(style(7).aspect, validAspect));
+    io.pictureList(d);
+    io.list(8, kAnyCount, held(style(0).colorIndex, validColour),
+        held(style(1).colorIndex, validColour), held(style(2).colorIndex, validColour),
+        held(style(3).colorIndex, validColour), held(style(4).colorIndex, validColour),
+        held(style(5).colorIndex, validColour), held(style(6).colorIndex, validColour),
+        held(style(7).colorIndex, validColour), held(style(8).colorIndex, validColour));
+    io.photoFile(d);
+    io.text(d.musubiFile);
+    io.text(d.bkgdFile);
+    io.text(d.templateFile);
+    if (!io.goesOnPastLine64(d))
+        return;
+
+    for (TextElement e : kFaceOrder)
+        io.face(d.style(e).fontName);
+    io.list(2, kAnyCount, held(d.savedDpiX, validDpi), held(d.savedDpiY, validDpi));
+    io.text(d.logoFile);
+    io.list(3, 3, held(d.logoX, clampOffset), held(d.logoY, clampOffset), held(d.logoSize));
+    io.list(
+        3, 3, held(d.free2Size), held(style(8).aspect, validAspect), held(d.free2Dir, validChoice));
+    for (size_t i = 0; i < 6; ++i)
+        io.text(d.free2Str[i]);
+    for (auto *xy : {&d.free2X, &d.free2Y}) {
+        auto &v = *xy;
+        io.list(0, kAnyCount, held(v[0], clampOffset), held(v[1], clampOffset),
+            held(v[2], clampOffset), held(v[3], clampOffset), held(v[4], clampOffset),
+            held(v[5], clampOffset), held(v[6], clampOffset), held(v[7], clampOffset));
+    }
+    io.face(d.style(TextElement::Free2).fontName);
+    io.text(d.free2Str[6]);
+    io.text(d.free2Str[7]);
+    io.text(d.frameFile);
+    io.lastNumber(held(d.fitNames, holdFit));
+    io.reserved(kDesignRecordLines - 89);
+}
+
+class RecordReader {
+public:
+    RecordReader(RecordLines &in, const DesignReadContext &context, int version)
+        : in_(in)
+        , context_(context)
+        , version_(version)
+    {
+    }
+
+    bool photoChecked() const { return photoChecked_; }
+
+    template <typename T> void number(Held<T> f) { f.value = f.hold(in_.number()); }
+    template <typename T> void digits(Held<T> f) { number(f); }
+    template <typename T> void lastNumber(Held<T> f) { f.value = f.hold(in_.numberOrEmpty()); }
+    void flag(bool &target) { target = in_.number() == 1; }
+    void boolean(bool &target) { target = in_.boolean(); }
+    void text(QString &target) { target = in_.text(); }
+    void encoded(QString &target) { target = in_.encoded(); }
+    void quoted(QString &target) { target = in_.quoted(); }
+    // A face line left empty keeps the default face.
+    void face(QString &target)
+    {
+        const QString face = in_.text();
+        if (!face.isEmpty())
+            target = face;
+    }
+    void reserved(int count) { in_.skip(count); }
+
+    // -1: no direction chosen, the current one stays; so does anything else
+    // that is not a direction.
+    void direction(int &target)
+    {
+        const int dir = in_.number();
+        if (dir == 0 || dir == 1)
+            target = dir;
+    }
+
+    // A list of at least `fewest` and at most `most` items fills as many of
+    // the targets as it holds; another list leaves them all.
+    template <typename... T> void list(size_t fewest, size_t most, Held<T>... targets)
+    {
+        const std::vector<int> items = in_.list();
+        if (items.size() < fewest || items.size() > most)
+            return;
+        size_t i = 0;
+        ((i < items.size() ? (targets.value = targets.hold(items[i++]), 0) : 0), ...);
+    }
 
     // Line 6: an inscription (recent button 0 for the moment) or "印刷しない".
-    if (in.number() != 0)
-        d.chooseRecentInscription(0, context.recentInscriptions.value(0));
-    else
-        d.chooseNoInscription();
-
-    d.omoteSize = in.number();
-    d.omoteAutoSize = in.number() == 1;
-    d.nameAutoSize = in.number() == 1;
-
-    if (version == 1) {
-        for (int i = 0; i < 3; ++i) {
-            const QString family = in.text();
-            const QString given = in.text();
-            d.names[static_cast<size_t>(i)] = family + u' ' + given;
-        }
-        for (int i = 3; i < kNameLines; ++i)
-            d.names[static_cast<size_t>(i)].clear();
-    } else {
-        for (QString &name : d.names)
-            name = in.text();
+    void inscriptionChosen(SheetDesign &d)
+    {
+        if (in_.number() != 0)
+            d.chooseRecentInscription(0, context_.recentInscriptions.value(0));
+        else
+            d.chooseNoInscription();
     }
 
-    d.nameSize = clampSize(in.number());
-    d.address = in.text();
-    d.addressSize = clampSize(in.number());
-    d.company = in.text();
-    d.companySize = clampSize(in.number());
-    d.title = in.text();
-    d.titleSize = clampSize(in.number());
-    d.titleBeside = in.boolean();
-    d.copies = clampTo(in.number(), kCopiesMin, kCopiesMax);
+    // Version 1 holds family and given name of three names.
+    void names(std::array<QString, kNameLines> &names)
+    {
+        if (version_ != 1) {
+            for (QString &name : names)
+                name = in_.text();
+            return;
+        }
+        for (size_t i = 0; i < 3; ++i) {
+            const QString family = in_.text();
+            const QString given = in_.text();
+            names[i] = family + u' ' + given;
+        }
+        for (size_t i = 3; i < kNameLines; ++i)
+            names[i].clear();
+    }
+
+    // Version 1 wrote a furigana size it never used.
+    void furiganaSize(Held<int> f)
+    {
+        if (version_ == 1)
+            in_.skip(1);
+        else
+            number(f);
+    }
 
     // Lines 25, 26: the recent buttons; other values keep the selection.
-    const int paperSlot = in.number();
-    if (paperSlot >= 0 && paperSlot < kRecentSlots)
-        d.chooseRecentPaper(paperSlot, context.recentPapers[static_cast<size_t>(paperSlot)]);
-    const int omoteSlot = in.number();
-    if (omoteSlot >= 0 && omoteSlot < kRecentSlots)
-        d.chooseRecentInscription(omoteSlot, context.recentInscriptions.value(omoteSlot));
-
-    d.omoteText = in.encoded();
-    d.currentPaper.name = in.quoted();
-    d.currentPaper.maker = in.quoted();
-    d.omoteOffsetY = in.number();
-
-    if (version == 1)
-        in.skip(1); // a furigana size the first version wrote but never used
-    else
-        d.furiSize = clampSize(in.number());
-    for (QString &reading : d.furigana)
-        reading = in.quoted();
-
-    d.soeText = in.encoded();
-    d.soeOffsetX = in.number();
-    d.soeOffsetY = in.number();
-    d.soeSize = clampSize(in.number());
-    d.soeAutoSize = in.number() == 1;
-    d.soeHorizontal = in.number();
-    d.nameSpacing = clampTo(in.number(), kNameSpacingMin, kNameSpacingMax);
-    d.centerMode = clampTo(in.number(), kCenterModeMin, kCenterModeMax);
-    d.itemSpacing = clampTo(in.number(), kItemSpacingMin, kItemSpacingMax);
-
-    for (int i = 0; i < kFreeTexts; ++i) {
-        const auto k = static_cast<size_t>(i);
-        d.textFree[k] = in.text();
-        d.sizeFree[k] = clampSize(in.number());
-        const int dir = in.number();
-        if (dir >= 0) // -1: no direction chosen, the current one stays
-            d.freeDir[k] = dir;
-        d.freeOffsetX[k] = in.number();
-        d.freeOffsetY[k] = in.number();
+    void recentSlots(SheetDesign &d)
+    {
+        const int paperSlot = in_.number();
+        if (paperSlot >= 0 && paperSlot < kRecentSlots)
+            d.chooseRecentPaper(paperSlot, context_.recentPapers[static_cast<size_t>(paperSlot)]);
+        const int omoteSlot = in_.number();
+        if (omoteSlot >= 0 && omoteSlot < kRecentSlots)
+            d.chooseRecentInscription(omoteSlot, context_.recentInscriptions.value(omoteSlot));
     }
 
-    d.designPrinter = in.text(); // the printer layer selects it afterwards
-
-    const std::vector<int> aspects = in.list();
-    if (aspects.size() >= 8)
-        for (size_t i = 0; i < 8; ++i)
-            d.style(kListOrder[i]).aspect = validAspect(aspects[i]);
-
-    const std::vector<int> photo = in.list();
-    const size_t n = photo.size();
-    if (n >= 4) {
-        d.pictureFlags = photo[0];
-        d.photoX = photo[1];
-        d.photoY = photo[2];
+    // Line 59 by its number of items: 4 the photo, 7 also the template, 9
+    // also brightness and template aspect, 10 also the photo size base.
+    void pictureList(SheetDesign &d)
+    {
+        const std::vector<int> photo = in_.list();
+        const size_t n = photo.size();
+        if (n < 4) {
+            d.pictureFlags = 0;
+            d.photoSize = kUseDefault;
+            return;
+        }
+        d.pictureFlags = validFlags(photo[0]);
+        d.photoX = clampOffset(photo[1]);
+        d.photoY = clampOffset(photo[2]);
         d.photoSize = photo[3];
-        if (n >= 7) {
-            d.templateX = photo[4];
-            d.templateY = photo[5];
-            d.templateSize = photo[6];
-            if (n >= 9) {
-                d.photoBright = photo[7];
-                d.templateAsp = photo[8];
-                d.photoSizeBase = n >= 10 ? photo[9] : 0;
-            }
-        } else {
+        if (n < 7) {
             // No template values: the photo stands without one.
             d.pictureFlags &= ~kTemplateOn;
             d.templateSize = kUseDefault;
+            return;
         }
-    } else {
-        d.pictureFlags = 0;
-        d.photoSize = kUseDefault;
+        d.templateX = clampOffset(photo[4]);
+        d.templateY = clampOffset(photo[5]);
+        d.templateSize = photo[6];
+        if (n < 9)
+            return;
+        d.photoBright = photo[7];
+        d.templateAsp = photo[8];
+        const int base = n >= 10 ? photo[9] : 0;
+        d.photoSizeBase = base < kPhotoSizeBaseMin || base > kPhotoSizeBaseMax ? 0 : base;
     }
 
-    const std::vector<int> inks = in.list();
-    if (inks.size() >= 8)
-        for (size_t i = 0; i < std::min(inks.size(), kListOrder.size()); ++i)
-            d.style(kListOrder[i]).colorIndex = validColour(inks[i]);
-
-    d.photoFile = in.text();
-    if (!photoLoads(context, d.photoFile)) {
-        d.pictureFlags &= ~kPhotoOn;
-        d.photoFile.clear();
-    }
-    photoChecked = true;
-
-    d.musubiFile = in.text();
-    d.bkgdFile = in.text();
-    d.templateFile = in.text();
-    d.applyDefaultFaces(context.defaultFaces);
-
-    if (version < 3)
-        return;
-
-    for (TextElement e : kFaceOrder) {
-        const QString face = in.text();
-        if (!face.isEmpty())
-            d.style(e).fontName = face;
+    void photoFile(SheetDesign &d)
+    {
+        d.photoFile = in_.text();
+        if (!photoLoads(context_, d.photoFile)) {
+            d.pictureFlags &= ~kPhotoOn;
+            d.photoFile.clear();
+        }
+        photoChecked_ = true;
     }
 
-    const std::vector<int> dpi = in.list();
-    if (dpi.size() >= 2) {
-        d.savedDpiX = dpi[0];
-        d.savedDpiY = dpi[1];
+    // Versions 1 and 2 end after line 64. The faces come after it; a record
+    // without them gives every text its default face.
+    bool goesOnPastLine64(SheetDesign &d)
+    {
+        d.applyDefaultFaces(context_.defaultFaces);
+        return version_ >= 3;
     }
 
-    d.logoFile = in.text();
-    const std::vector<int> logo = in.list();
-    if (logo.size() == 3) {
-        d.logoX = logo[0];
-        d.logoY = logo[1];
-        d.logoSize = logo[2];
+private:
+    RecordLines &in_;
+    const DesignReadContext &context_;
+    int version_;
+    bool photoChecked_ = false;
+};
+
+class RecordWriter {
+public:
+    explicit RecordWriter(TextFileWriter &out)
+        : out_(out)
+    {
     }
 
-    const std::vector<int> free2 = in.list();
-    if (free2.size() == 3) {
-        d.free2Size = free2[0];
-        d.style(TextElement::Free2).aspect = validAspect(free2[1]);
-        d.free2Dir = free2[2];
+    template <typename T> void number(Held<T> f) { out_.numberLine(static_cast<int>(f.value)); }
+    template <typename T> void digits(Held<T> f)
+    {
+        out_.rawLine(QString::number(static_cast<int>(f.value)));
     }
-    for (int i = 0; i < 6; ++i)
-        d.free2Str[static_cast<size_t>(i)] = in.text();
-    const std::vector<int> xs = in.list();
-    for (size_t i = 0; i < std::min(xs.size(), d.free2X.size()); ++i)
-        d.free2X[i] = xs[i];
-    const std::vector<int> ys = in.list();
-    for (size_t i = 0; i < std::min(ys.size(), d.free2Y.size()); ++i)
-        d.free2Y[i] = ys[i];
+    template <typename T> void lastNumber(Held<T> f) { number(f); }
+    void flag(bool on) { out_.numberLine(on ? 1 : 0); }
+    void boolean(bool on) { out_.rawLine(on ? kTrue : kFalse); }
+    void text(const QString &s) { out_.rawLine(oneLine(s)); }
+    void encoded(const QString &s) { out_.rawLine(encodeLine(s)); }
+    void quoted(const QString &s) { out_.quotedLine({oneLine(s)}); }
+    void face(const QString &s) { text(s); }
+    void reserved(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            out_.emptyLine();
+    }
+    void direction(int dir) { out_.numberLine(dir); }
 
-    const QString free2Face = in.text();
-    if (!free2Face.isEmpty())
-        d.style(TextElement::Free2).fontName = free2Face;
-    d.free2Str[6] = in.text();
-    d.free2Str[7] = in.text();
-    d.frameFile = in.text();
-    d.fitNames = clampTo(in.numberOrEmpty(), 0, 1);
-    in.skip(kDesignRecordLines - 89);
-}
+    template <typename... T> void list(size_t, size_t, Held<T>... items)
+    {
+        out_.rawLine(joinList({static_cast<int>(items.value)...}));
+    }
+
+    void inscriptionChosen(const SheetDesign &d) { flag(d.hasOmote); }
+    void names(const std::array<QString, kNameLines> &names)
+    {
+        for (const QString &name : names)
+            text(name);
+    }
+    void furiganaSize(Held<const int> f) { digits(f); }
+    void recentSlots(const SheetDesign &d)
+    {
+        out_.numberLine(d.paperSlot);
+        out_.numberLine(d.omoteSlot);
+    }
+    void pictureList(const SheetDesign &d)
+    {
+        out_.rawLine(joinList({d.pictureFlags, d.photoX, d.photoY, d.photoSize, d.templateX,
+            d.templateY, d.templateSize, d.photoBright, d.templateAsp, d.photoSizeBase}));
+    }
+    void photoFile(const SheetDesign &d) { text(d.photoFile); }
+    bool goesOnPastLine64(const SheetDesign &) { return true; }
+
+private:
+    TextFileWriter &out_;
+};
 
 } // namespace
 
@@ -411,8 +599,8 @@ void resetForLoad(SheetDesign &d, const DefaultFaces &faces)
     d.photoSizeBase = 0;
 }
 
-DesignReadResult readDesign(TextFileReader &file, SheetDesign &design,
-                            const DesignReadContext &context)
+DesignReadResult readDesign(
+    TextFileReader &file, SheetDesign &design, const DesignReadContext &context)
 {
     resetForLoad(design, context.defaultFaces);
 
@@ -427,7 +615,7 @@ DesignReadResult readDesign(TextFileReader &file, SheetDesign &design,
     }
     if (result.version > kDesignRecordVersion) {
         context.messages.tell(QStringLiteral("設定ファイルのバージョンが違います。"),
-                              core::applicationTitle(), core::MessageIcon::Error);
+            core::applicationTitle(), core::MessageIcon::Error);
         result.status = DesignReadStatus::VersionRejected;
         return result;
     }
@@ -439,9 +627,9 @@ DesignReadResult readDesign(TextFileReader &file, SheetDesign &design,
         return result;
     }
 
-    bool photoChecked = false;
+    RecordReader reader(in, context, result.version);
     try {
-        readBody(in, design, context, result.version, photoChecked);
+        walkRecord(reader, design);
     } catch (const RecordDamaged &e) {
         result.status = DesignReadStatus::Damaged;
         result.damagedLine = e.line;
@@ -450,96 +638,16 @@ DesignReadResult readDesign(TextFileReader &file, SheetDesign &design,
         result.status = DesignReadStatus::Damaged;
         result.damagedLine = e.line;
     }
-    if (!photoChecked) // the record stopped before its photo: there is none
+    if (!reader.photoChecked()) // the record stopped before its photo: there is none
         design.pictureFlags &= ~kPhotoOn;
     return result;
 }
 
 void writeDesign(TextFileWriter &out, const SheetDesign &d)
 {
-    auto number = [&out](int v) { out.numberLine(v); };
-    auto digits = [&out](int v) { out.rawLine(QString::number(v)); };
-    auto text = [&out](const QString &s) { out.rawLine(oneLine(s)); };
-    auto quoted = [&out](const QString &s) { out.quotedLine({oneLine(s)}); };
-    auto list = [&out](const std::vector<int> &items) { out.rawLine(joinList(items)); };
-    auto styleList = [&d](size_t count, auto member) {
-        std::vector<int> items;
-        for (size_t i = 0; i < count; ++i)
-            items.push_back(d.style(kListOrder[i]).*member);
-        return items;
-    };
-
-    number(kDesignRecordVersion);
-    number(d.addressOffsetY);
-    number(d.companyOffsetY);
-    number(d.titleOffsetY);
-    number(d.namesOffsetY);
-    number(d.hasOmote ? 1 : 0);
-    number(d.omoteSize);
-    number(d.omoteAutoSize ? 1 : 0);
-    number(d.nameAutoSize ? 1 : 0);
-    for (const QString &name : d.names)
-        text(name);
-    digits(d.nameSize);
-    text(d.address);
-    digits(d.addressSize);
-    text(d.company);
-    digits(d.companySize);
-    text(d.title);
-    digits(d.titleSize);
-    out.rawLine(d.titleBeside ? kTrue : kFalse);
-    digits(d.copies);
-    number(d.paperSlot);
-    number(d.omoteSlot);
-    out.rawLine(encodeLine(d.omoteText));
-    quoted(d.currentPaper.name);
-    quoted(d.currentPaper.maker);
-    number(d.omoteOffsetY);
-    digits(d.furiSize);
-    for (const QString &reading : d.furigana)
-        quoted(reading);
-    out.rawLine(encodeLine(d.soeText));
-    number(d.soeOffsetX);
-    number(d.soeOffsetY);
-    digits(d.soeSize);
-    number(d.soeAutoSize ? 1 : 0);
-    number(d.soeHorizontal);
-    number(d.nameSpacing);
-    number(d.centerMode);
-    number(d.itemSpacing);
-    for (size_t i = 0; i < kFreeTexts; ++i) {
-        text(d.textFree[i]);
-        number(d.sizeFree[i]);
-        number(d.freeDir[i]);
-        number(d.freeOffsetX[i]);
-        number(d.freeOffsetY[i]);
-    }
-    text(d.designPrinter);
-    list(styleList(8, &TextStyle::aspect));
-    list({d.pictureFlags, d.photoX, d.photoY, d.photoSize, d.templateX, d.templateY,
-          d.templateSize, d.photoBright, d.templateAsp, d.photoSizeBase});
-    list(styleList(9, &TextStyle::colorIndex));
-    text(d.photoFile);
-    text(d.musubiFile);
-    text(d.bkgdFile);
-    text(d.templateFile);
-    for (TextElement e : kFaceOrder)
-        text(d.style(e).fontName);
-    list({d.savedDpiX, d.savedDpiY});
-    text(d.logoFile);
-    list({d.logoX, d.logoY, d.logoSize});
-    list({d.free2Size, d.style(TextElement::Free2).aspect, d.free2Dir});
-    for (size_t i = 0; i < 6; ++i)
-        text(d.free2Str[i]);
-    list(std::vector<int>(d.free2X.begin(), d.free2X.end()));
-    list(std::vector<int>(d.free2Y.begin(), d.free2Y.end()));
-    text(d.style(TextElement::Free2).fontName);
-    text(d.free2Str[6]);
-    text(d.free2Str[7]);
-    text(d.frameFile);
-    number(d.fitNames);
-    for (int i = 89; i < kDesignRecordLines; ++i)
-        out.emptyLine();
+    out.numberLine(kDesignRecordVersion);
+    RecordWriter writer(out);
+    walkRecord(writer, d);
 }
 
 } // namespace yk::design

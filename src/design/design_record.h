@@ -84,7 +84,8 @@ struct DesignReadResult {
 // Writes one version 3 record of the design.
 void writeDesign(platform::TextFileWriter &out, const SheetDesign &design);
 
-// Reads one record into the design. A complete record consumes 96 lines
+// Reads one record into the design; every number is held to its field's
+// range (records also come from other shops). A complete record consumes 96 lines
 // (64 for versions 1 and 2); a damaged one consumes the rest of its lines
 // too when they are there, so a store of records stays in step.
 DesignReadResult readDesign(platform::TextFileReader &in, SheetDesign &design,

@@ -12,6 +12,10 @@ QString encodeLine(const QString &text)
         else if (c.unicode() >= 0x20)
             out += c;
     }
+    // The reader takes one enclosing pair of quotes away; a text that has
+    // its own must keep them, so it gets one more pair to lose.
+    if (out.size() >= 2 && out.front() == u'"' && out.back() == u'"')
+        out = u'"' + out + u'"';
     return out;
 }
 

@@ -8,7 +8,8 @@
 namespace yk::design {
 
 // CR becomes TAB; every other character below U+0020 (LF and TAB included)
-// is dropped, so CR LF becomes one TAB.
+// is dropped, so CR LF becomes one TAB. A result that begins and ends with
+// a double quote is put in one more pair, which decodeLine removes again.
 QString encodeLine(const QString &text);
 
 // Enclosing double quotes are removed first (a line of at least two

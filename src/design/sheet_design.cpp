@@ -29,8 +29,8 @@ bool SheetDesign::rescaleToPrinter(int dpiX, int dpiY)
     if (rescale) {
         const double rx = static_cast<double>(dpiX) / savedDpiX;
         const double ry = static_cast<double>(dpiY) / savedDpiY;
-        auto scaleX = [rx](int &v) { v = core::roundInt(v * rx); };
-        auto scaleY = [ry](int &v) { v = core::roundInt(v * ry); };
+        auto scaleX = [rx](int &v) { v = core::roundIntHeld(v * rx); };
+        auto scaleY = [ry](int &v) { v = core::roundIntHeld(v * ry); };
         scaleY(omoteOffsetY);
         scaleX(soeOffsetX);
         scaleY(soeOffsetY);

@@ -38,6 +38,13 @@ constexpr int kNameSpacingMin = -20;
 constexpr int kNameSpacingMax = 20;
 constexpr int kItemSpacingMin = 0; // millimetres
 constexpr int kItemSpacingMax = 500;
+// Dot offsets and positions: ten metres at 2400 dpi, far beyond any sheet.
+constexpr int kOffsetMin = -1000000;
+constexpr int kOffsetMax = 1000000;
+constexpr int kDpiMax = 100000;          // a recorded resolution; 0 = none
+constexpr int kPhotoSizeBaseMin = -20;   // a photo step (-10..30) minus 10
+constexpr int kPhotoSizeBaseMax = 20;
+constexpr int kPictureFlagsAll = 7;      // kPhotoOn | kTemplateOn | kFrameOn
 
 constexpr int kNameLines = 6;
 constexpr int kFreeTexts = 2;

@@ -1,6 +1,7 @@
 #include "render/front_inscription_layout.h"
 
 #include "core/numeric.h"
+#include "core/setting_ranges.h"
 #include "render/text_font.h"
 #include "render/text_layout_support.h"
 
@@ -37,7 +38,9 @@ bool hasPage(const PageGeometry &page)
 int withinItsArea(int size, const QString &text, const design::TextStyle &style,
     const core::AppSettings &settings, const PageGeometry &page)
 {
-    const int areaH = settings.omoteVerticalPos * page.pageHeightDots / 100;
+    const int areaH = static_cast<int>(
+        static_cast<long long>(core::settingRanges::kVerticalPos.held(settings.omoteVerticalPos))
+        * page.pageHeightDots / 100);
     const auto length
         = [&](int s) { return measureOnPrinter(page, text, s, style, kVertical).vertical; };
     int s = size;
@@ -122,8 +125,11 @@ std::optional<OmotePlacement> omotePlacement(const Surface &surface,
     at.extent = measureOnSurface(surface, design.omoteText, design.omoteSize,
                                  design.style(design::TextElement::Omote), kVertical);
     const int m = core::roundInt(at.extent.horizontal * kColumnAllowance);
-    const int areaH = settings.omoteVerticalPos * h / 100;
-    at.y = core::roundInt(design.omoteOffsetY / s + (areaH - at.extent.vertical) / 2);
+    // The position and the offset come from files that may hold anything.
+    const int areaH = static_cast<int>(
+        static_cast<long long>(core::settingRanges::kVerticalPos.held(settings.omoteVerticalPos))
+        * h / 100);
+    at.y = core::roundIntHeld(design.omoteOffsetY / s + (areaH - at.extent.vertical) / 2);
     at.x = (w + m) / 2;
     return at;
 }

@@ -1,6 +1,7 @@
 #include "render/names_block_layout.h"
 
 #include "core/numeric.h"
+#include "core/setting_ranges.h"
 #include "render/names_block_paper_fit.h"
 #include "render/text_draw.h"
 #include "render/text_font.h"
@@ -405,7 +406,9 @@ void layoutNamesBlock(const design::SheetDesign &design, const core::AppSettings
     // 5. The names' length: the longest family part, the gap, the longest given part.
     l.names.length = l.maxFamilyLength + l.maxGivenLength;
     if (l.maxFamilyLength != 0 && l.maxGivenLength != 0)
-        l.names.length += core::roundInt(settings.nameGivenGap * l.nameColumnWidth / 100.0);
+        l.names.length += core::roundIntHeld(
+            core::settingRanges::kNameGivenGap.held(settings.nameGivenGap) * double(l.nameColumnWidth)
+            / 100.0);
 
     // 6. Address, in one column first.
     const int addressSize = design.addressSize;
@@ -500,11 +503,13 @@ NamesBlockStarts namesBlockStarts(const Surface &surface, const design::SheetDes
         return at;
     const int w = surface.width();
     const int h = surface.height();
-    const int vp = settings.namesVerticalPos;
+    // Positions are worked out in double and held on the way back to int: the
+    // settings and offsets come from files that may hold anything.
+    const double vp = core::settingRanges::kVerticalPos.held(settings.namesVerticalPos);
     const bool titleAbove = !design.titleBeside;
 
     const auto xOf = [&](const NamesItemLayout &item) {
-        return core::roundInt(item.xRight / s + w / 2);
+        return core::roundIntHeld(item.xRight / s + w / 2);
     };
     at.address.x = xOf(l.address);
     at.company.x = xOf(l.company);
@@ -513,30 +518,32 @@ NamesBlockStarts namesBlockStarts(const Surface &surface, const design::SheetDes
 
     if (!settings.namesCentred) {
         const auto yOf = [&](int offset) {
-            return core::roundInt((offset + l.blockDrop) / s + vp * h / 100);
+            return core::roundIntHeld((double(offset) + l.blockDrop) / s + std::trunc(vp * h / 100));
         };
         at.address.y = yOf(design.addressOffsetY);
         at.company.y = yOf(design.companyOffsetY);
         at.title.y = yOf(design.titleOffsetY);
         at.names.y = yOf(design.namesOffsetY);
         if (titleAbove)
-            at.names.y += core::roundInt(l.title.length / s);
+            at.names.y = core::roundIntHeld(at.names.y + l.title.length / s);
         return at;
     }
 
     // Centred on the middle of the sheet below the vertical-position line,
     // never above that line lowered by the slope.
-    const int yc = vp * h / 200 + h / 2;
+    const int yc = int(vp * h / 200) + h / 2;
     const auto yMin = [&](const NamesItemLayout &item) {
-        return core::roundInt(slopeDrop(item.xRight - item.width / 2, item.width,
-                                        design.currentPaper, surface.page()) /
-                                  s +
-                              vp * h / 100);
+        return core::roundIntHeld(slopeDrop(item.xRight - item.width / 2, item.width,
+                                            design.currentPaper, surface.page()) /
+                                      s +
+                                  std::trunc(vp * h / 100));
     };
     const auto yOf = [&](int offset, int start, int lowest) {
-        return core::roundInt(offset / s + std::max(start, lowest));
+        return core::roundIntHeld(offset / s + std::max(start, lowest));
     };
-    const auto centredStart = [&](int length) { return core::roundInt(yc - (length / 2) / s); };
+    const auto centredStart = [&](int length) {
+        return core::roundIntHeld(yc - (length / 2) / s);
+    };
 
     at.address.y = yOf(design.addressOffsetY, centredStart(l.address.length), yMin(l.address));
     at.company.y = yOf(design.companyOffsetY, centredStart(l.company.length), yMin(l.company));
@@ -548,12 +555,12 @@ NamesBlockStarts namesBlockStarts(const Surface &surface, const design::SheetDes
                               : centredStart(l.names.length);
         const int lowest = yMin(l.title);
         if (!isBlank(design.title) && lowest > start)
-            titleShift = lowest - start;
+            titleShift = core::roundIntHeld(double(lowest) - start);
         at.title.y = yOf(design.titleOffsetY, start, lowest);
     }
 
     const int namesStart =
-        titleAbove ? core::roundInt(yc - ((l.names.length - l.title.length) / 2) / s + titleShift)
+        titleAbove ? core::roundIntHeld(yc - ((l.names.length - l.title.length) / 2) / s + titleShift)
                    : centredStart(l.names.length);
     at.names.y = yOf(design.namesOffsetY, namesStart, yMin(l.names));
     return at;
@@ -616,7 +623,9 @@ void drawNamesBlock(Surface &surface, const design::SheetDesign &design,
     }
     const int columnAtSurface = onSurface(QStringLiteral("あ")).horizontal;
     const int givenStart =
-        core::roundInt(l.maxFamilyLength / s + settings.nameGivenGap * columnAtSurface / 100.0);
+        core::roundIntHeld(l.maxFamilyLength / s
+                           + core::settingRanges::kNameGivenGap.held(settings.nameGivenGap)
+                                 * double(columnAtSurface) / 100.0);
     const auto namePart = [&](int x, int y, const QString &text, int spreadLength) {
         if (spread)
             drawTextSpread(surface, x, y, text, design.nameSize, s, runFont(nameStyle, kVertical),
@@ -642,7 +651,7 @@ void drawNamesBlock(Surface &surface, const design::SheetDesign &design,
         const NameParts parts = splitName(name, settings.nameAlign);
         namePart(xc, y, parts.family, familySpread);
         if (!isBlank(parts.given))
-            namePart(xc, y + givenStart, parts.given, givenSpread);
+            namePart(xc, core::roundIntHeld(double(y) + givenStart), parts.given, givenSpread);
         int advance =
             std::max(onSurface(parts.family).horizontal, onSurface(parts.given).horizontal);
         if (design.nameSpacing != 0)

@@ -23,28 +23,32 @@ int heldDots(double dots)
     return core::roundInt(std::clamp(dots, 0.0, kLargestDots));
 }
 
-// round(1.1^step × pageHeightDots)
-int stepped(int step, int pageHeightDots) { return heldDots(std::pow(1.1, step) * pageHeightDots); }
+// round(1.1^step × pageHeightDots). The step is a sum of stored steps, so it
+// is worked out in double: a damaged file's extremes must not overflow it.
+int stepped(double step, int pageHeightDots)
+{
+    return heldDots(std::pow(1.1, step) * pageHeightDots);
+}
 
 } // namespace
 
 void sizePhoto(PictureSizes &sizes, const design::SheetDesign &design, int pageHeightDots,
                QSize photoPixels)
 {
-    sizes.photoHeight = stepped(design.photoSize - 10, pageHeightDots) / 4;
+    sizes.photoHeight = stepped(double(design.photoSize) - 10, pageHeightDots) / 4;
     sizes.photoWidth =
         photoPixels.height() > 0
             ? heldDots(double(photoPixels.width()) * sizes.photoHeight / photoPixels.height())
             : 0;
     if (!design.templateOn())
         return;
-    const int templateStep =
-        (design.photoSize - design.photoSizeBase - 10) + design.templateSize - 10;
+    const double templateStep = (double(design.photoSize) - design.photoSizeBase - 10)
+                                + design.templateSize - 10;
     sizes.templateHeight = stepped(templateStep, pageHeightDots) / 4;
     // The middle of the aspect range, (min + max − 1) div 2, is 0.
     constexpr int middleAspect = (-5 + 5 - 1) / 2;
     sizes.templateWidth =
-        heldDots(std::pow(1.1, -design.templateAsp - middleAspect) * sizes.templateHeight);
+        heldDots(std::pow(1.1, -double(design.templateAsp) - middleAspect) * sizes.templateHeight);
 }
 
 void sizeLogo(PictureSizes &sizes, const design::SheetDesign &design, int pageHeightDots,
@@ -54,7 +58,7 @@ void sizeLogo(PictureSizes &sizes, const design::SheetDesign &design, int pageHe
         return;
     // Step 10, the middle of 1..20, is the reference size.
     constexpr int middleStep = (1 + 20 - 1) / 2;
-    sizes.logoHeight = stepped(design.logoSize - middleStep, pageHeightDots) / 6;
+    sizes.logoHeight = stepped(double(design.logoSize) - middleStep, pageHeightDots) / 6;
     sizes.logoWidth = heldDots(logoAspect * sizes.logoHeight);
 }
 

@@ -1,11 +1,12 @@
 #include "settings/settings_file.h"
 
+#include "core/setting_ranges.h"
 #include "platform/text_file.h"
 
 #include <QFileInfo>
 
-#include <functional>
-#include <vector>
+#include <cmath>
+#include <utility>
 
 namespace yk::core {
 
@@ -19,58 +20,152 @@ namespace {
 const QString kHeader = QStringLiteral("NOSHI CUSTOM SETTING");
 
 // Items the file keeps a place for but the program no longer uses.
-constexpr int kFixedFifty = 50; // items 9 and 10
-constexpr int kFixedZero = 0;   // item 12 and the tail of item 24
-constexpr int kFixedOne = 1;    // item 17
+const int kFixedFifty = 50; // items 9 and 10
+const int kFixedZero = 0; // item 12 and the tail of item 24
+const int kFixedOne = 1; // item 17
 
-// Reads items into a fresh AppSettings. Each reader leaves its target as it
-// was when the item is missing or does not hold a usable value.
+namespace R = settingRanges;
+
+// The items of the file, in file order, once for the reader and the writer.
+// `io` is an ItemReader or an ItemWriter. A target the reader gets as const
+// (the fixed items, the sheet's inks, the "背景なし印刷" option) is written
+// and skipped on reading. Item forms: number (" 25 "), flag (1/0), text (the
+// whole line), numbers (one line, separated by commas), the font list (a
+// count, then one quoted name a line). Take references to members with
+// `auto &`, never `const auto &`: a const target is not read.
+template <typename Io, typename Settings, typename Inks>
+void walkItems(Io &io, Settings &s, Inks &inks)
+{
+    auto &slot = s.printerSlots;
+    auto &legacy = s.legacyColours;
+
+    io.number(s.defaultItemSpacing, R::kItemSpacing);
+    io.number(s.nameGivenGap, R::kNameGivenGap);
+    io.text(s.omoteDefaultFont);
+    io.text(s.namesDefaultFont);
+    io.number(s.addressSizeRatio, R::kSizeRatio);
+    io.number(s.companySizeRatio, R::kSizeRatio);
+    io.number(s.titleSizeRatio, R::kHalfSizeRatio);
+    io.number(kFixedFifty, R::kAny);
+    io.number(kFixedFifty, R::kAny);
+    io.number(slot[0].lightInkDensity, R::kLightInkDensity);
+    io.number(kFixedZero, R::kAny);
+    io.numbers(R::kAny, legacy[0], legacy[1], legacy[2], legacy[3], legacy[4]);
+    io.fontList(s.fontList);
+    io.flag(s.namesCentred);
+    io.number(kFixedOne, R::kAny);
+    io.number(s.omoteAuto.baseSize, R::kAutoBaseSize);
+    io.number(s.omoteAuto.baseChars, R::kAutoBaseChars);
+    io.number(s.omoteAuto.paperProportion, R::kAutoProportion);
+    io.number(s.omoteAuto.countProportion, R::kAutoProportion);
+    io.number(s.furiganaSizeRatio, R::kSizeRatio);
+    io.number(s.defaultCenterMode, R::kCenterMode);
+    io.numbers(R::kAny, legacy[5], kFixedZero, kFixedZero, kFixedZero, kFixedZero);
+    io.flag(s.nameAlign);
+    io.number(s.soeSizeRatio, R::kSizeRatio);
+    io.text(s.soeDefaultFont);
+    io.text(slot[0].deviceName);
+    auto &ink = s.inkPalette;
+    io.numbers(R::kColour, ink[0], ink[1], ink[2], ink[3], ink[4], ink[5], ink[6], ink[7]);
+    io.number(inks.omote, R::kAny);
+    io.numbers(R::kAny, inks.names, inks.address, inks.company, inks.title, inks.furigana);
+    io.number(inks.soe, R::kAny);
+    io.number(slot[0].horizontalPlacement, R::kPlacement);
+    io.number(slot[0].verticalPlacement, R::kPlacement);
+    io.text(slot[1].deviceName);
+    io.number(slot[1].horizontalPlacement, R::kPlacement);
+    io.number(slot[1].verticalPlacement, R::kPlacement);
+    io.positiveFlag(slot[0].forceStandardPaper);
+    io.positiveFlag(slot[1].forceStandardPaper);
+    io.number(s.namesAuto.baseSize, R::kAutoBaseSize);
+    io.number(s.namesAuto.baseChars, R::kAutoBaseChars);
+    io.number(s.namesAuto.paperProportion, R::kAutoProportion);
+    io.number(s.namesAuto.countProportion, R::kAutoProportion);
+    io.number(inks.free, R::kAny);
+    io.text(s.freeDefaultFont);
+    io.number(s.omoteVerticalPos, R::kVerticalPos);
+    io.number(s.namesVerticalPos, R::kVerticalPos);
+    io.number(s.freeSizeRatio, R::kHalfSizeRatio);
+    io.number(s.guideImageMode, R::kGuideImageMode);
+    io.number(s.gridMode, R::kGridMode);
+    io.number(s.gridColour, R::kColour);
+    io.text(s.shopNameText);
+    io.text(s.shopNameFont);
+    io.number(s.shopNameSize, R::kShopNameSize);
+    io.number(s.shopNameColorIndex, R::kInkIndex);
+    io.number(s.shopNamePosition, R::kShopNamePosition);
+    // Every run starts with the "背景なし印刷" option hidden, whatever was saved.
+    io.flag(std::as_const(s.showNoBackgroundOption));
+    for (auto &g : s.gaijiFonts) {
+        io.text(g.faceName);
+        io.number(g.firstCode, R::kGaijiCode);
+    }
+    io.flag(s.autoBackupOff);
+    io.number(s.photoRetention, R::kPhotoRetention);
+    io.text(s.basicFont);
+    io.number(s.basicColorIndex, R::kInkIndex);
+    io.positiveFlag(slot[0].swapSideMargins);
+    io.positiveFlag(slot[1].swapSideMargins);
+    io.text(slot[0].displayName);
+    io.text(slot[1].displayName);
+    for (size_t i = 2; i < 4; ++i) {
+        io.text(slot[i].displayName);
+        io.text(slot[i].deviceName);
+        io.number(slot[i].horizontalPlacement, R::kPlacement);
+        io.number(slot[i].verticalPlacement, R::kPlacement);
+        io.positiveFlag(slot[i].forceStandardPaper);
+        io.positiveFlag(slot[i].swapSideMargins);
+    }
+    for (size_t i = 1; i < 4; ++i)
+        io.number(slot[i].lightInkDensity, R::kLightInkDensity);
+    io.text(s.scannerName);
+    for (size_t i = 0; i < 4; ++i)
+        io.text(slot[i].lightInkDeviceName);
+    io.number(s.patternMode, R::kPatternMode);
+}
+
+// Reads items into a fresh AppSettings. An item that is missing (the file
+// ended before it) or holds no number leaves its target as it was; a number
+// outside its range is held to it or leaves the target, as the range says.
 class ItemReader {
 public:
-    explicit ItemReader(TextFileReader &r) : r_(r) {}
-
-    // A group is read only when the file has not ended before it.
-    void group(const std::function<void()> &items)
+    explicit ItemReader(TextFileReader &r)
+        : r_(r)
     {
-        if (!r_.atEnd())
-            items();
     }
 
-    void number(int &target)
+    void number(int &target, SettingRange range) { take(r_.readDouble(), target, range); }
+    void number(const int &, SettingRange) { r_.readField(); }
+
+    template <typename... Targets> void numbers(SettingRange range, Targets &...targets)
     {
-        if (std::optional<int> v = r_.readInt())
-            target = *v;
+        (number(targets, range), ...);
     }
-    void number(int &target, int lowest, int highest)
+
+    void flag(bool &target)
     {
-        std::optional<int> v = r_.readInt();
-        if (v && *v >= lowest && *v <= highest)
-            target = *v;
-    }
-    void flagNonZero(bool &target)
-    {
-        if (std::optional<int> v = r_.readInt())
+        if (std::optional<long long> v = r_.readNumber())
             target = *v != 0;
     }
-    void flagPositive(bool &target)
+    void flag(const bool &) { r_.readField(); }
+    void positiveFlag(bool &target)
     {
-        if (std::optional<int> v = r_.readInt())
+        if (std::optional<long long> v = r_.readNumber())
             target = *v > 0;
     }
+
     void text(QString &target)
     {
         if (std::optional<QString> line = r_.readLine())
             target = *line;
     }
-    void skipNumber() { r_.readField(); }
-    void skipLine() { r_.readLine(); }
 
     void fontList(QStringList &target)
     {
         if (r_.atEnd())
             return;
         int count = static_cast<int>(target.size());
-        number(count);
+        number(count, R::kAny);
         QStringList names;
         for (int i = 0; i < count; ++i) {
             std::optional<QString> name = r_.readField();
@@ -83,146 +178,59 @@ public:
     }
 
 private:
+    static void take(std::optional<double> v, int &target, SettingRange range)
+    {
+        if (!v)
+            return;
+        const double n = std::nearbyint(*v); // halves to even, as every number is read
+        if (n >= range.lowest && n <= range.highest)
+            target = static_cast<int>(n);
+        else if (range.outside == SettingRange::Outside::Clamp)
+            target = n < range.lowest ? range.lowest : range.highest;
+    }
+
     TextFileReader &r_;
 };
 
-void readItems(TextFileReader &r, AppSettings &s)
+// A text item is one line: a line break in it would shift every item after.
+QString oneLine(const QString &text)
 {
-    ItemReader in(r);
-    PrinterSlot *slot = s.printerSlots.data();
-    auto placement = [&](int &target) { in.number(target, 0, 2); };
-    auto inkIndex = [&](int &target) { in.number(target, 0, AppSettings::kSelectableInks - 1); };
-
-    // Items 2 to 15 stand in every file this program ever wrote.
-    in.number(s.defaultItemSpacing);
-    in.number(s.nameGivenGap);
-    in.text(s.omoteDefaultFont);
-    in.text(s.namesDefaultFont);
-    in.number(s.addressSizeRatio);
-    in.number(s.companySizeRatio);
-    in.number(s.titleSizeRatio);
-    in.skipNumber();
-    in.skipNumber();
-    in.number(slot[0].lightInkDensity);
-    in.skipNumber();
-    for (int i = 0; i < 5; ++i)
-        in.number(s.legacyColours[static_cast<size_t>(i)]);
-    in.fontList(s.fontList);
-
-    in.group([&] { in.flagNonZero(s.namesCentred); });
-    in.group([&] {
-        in.skipNumber();
-        in.number(s.omoteAuto.baseSize);
-        in.number(s.omoteAuto.baseChars);
-        in.number(s.omoteAuto.paperProportion);
-        in.number(s.omoteAuto.countProportion);
-    });
-    in.group([&] {
-        in.number(s.furiganaSizeRatio);
-        in.number(s.defaultCenterMode, 0, 2);
-    });
-    in.group([&] {
-        in.number(s.legacyColours[5]);
-        for (int i = 0; i < 4; ++i)
-            in.skipNumber();
-    });
-    in.group([&] { in.flagNonZero(s.nameAlign); });
-    in.group([&] { in.number(s.soeSizeRatio); });
-    in.group([&] { in.text(s.soeDefaultFont); });
-    in.group([&] { in.text(slot[0].deviceName); });
-    in.group([&] {
-        for (int &ink : s.inkPalette)
-            in.number(ink);
-        // The sheet's inks: the sheet's own record supersedes them.
-        in.skipNumber();
-        in.skipLine();
-        in.skipNumber();
-    });
-    in.group([&] {
-        placement(slot[0].horizontalPlacement);
-        placement(slot[0].verticalPlacement);
-    });
-    in.group([&] {
-        in.text(slot[1].deviceName);
-        placement(slot[1].horizontalPlacement);
-        placement(slot[1].verticalPlacement);
-    });
-    in.group([&] {
-        in.flagPositive(slot[0].forceStandardPaper);
-        in.flagPositive(slot[1].forceStandardPaper);
-    });
-    in.group([&] {
-        in.number(s.namesAuto.baseSize);
-        in.number(s.namesAuto.baseChars);
-        in.number(s.namesAuto.paperProportion);
-        in.number(s.namesAuto.countProportion);
-    });
-    in.group([&] {
-        in.skipNumber(); // the free texts' ink, superseded like the others
-        in.text(s.freeDefaultFont);
-        in.number(s.omoteVerticalPos);
-        in.number(s.namesVerticalPos);
-        in.number(s.freeSizeRatio);
-    });
-    in.group([&] { in.number(s.guideImageMode); });
-    in.group([&] {
-        in.number(s.gridMode);
-        in.number(s.gridColour);
-    });
-    in.group([&] {
-        in.text(s.shopNameText);
-        in.text(s.shopNameFont);
-    });
-    in.group([&] {
-        in.number(s.shopNameSize);
-        inkIndex(s.shopNameColorIndex);
-        in.number(s.shopNamePosition);
-    });
-    // Every run starts with the "背景なし印刷" option hidden, whatever was saved.
-    in.group([&] { in.skipNumber(); });
-    in.group([&] {
-        for (GaijiFont &g : s.gaijiFonts) {
-            in.text(g.faceName);
-            in.number(g.firstCode, -32768, 32767);
-        }
-    });
-    in.group([&] {
-        in.flagNonZero(s.autoBackupOff);
-        in.number(s.photoRetention);
-    });
-    in.group([&] {
-        in.text(s.basicFont);
-        inkIndex(s.basicColorIndex);
-    });
-    in.group([&] {
-        in.flagPositive(slot[0].swapSideMargins);
-        in.flagPositive(slot[1].swapSideMargins);
-    });
-    in.group([&] {
-        in.text(slot[0].displayName);
-        in.text(slot[1].displayName);
-        for (int i = 2; i < 4; ++i) {
-            in.text(slot[i].displayName);
-            in.text(slot[i].deviceName);
-            placement(slot[i].horizontalPlacement);
-            placement(slot[i].verticalPlacement);
-            in.flagPositive(slot[i].forceStandardPaper);
-            in.flagPositive(slot[i].swapSideMargins);
-        }
-    });
-    in.group([&] {
-        for (int i = 1; i < 4; ++i)
-            in.number(slot[i].lightInkDensity);
-    });
-    in.group([&] { in.text(s.scannerName); });
-    in.group([&] {
-        for (int i = 0; i < 4; ++i)
-            in.text(slot[i].lightInkDeviceName);
-    });
-    in.group([&] { in.number(s.patternMode); });
+    QString t = text;
+    t.remove(u'\r');
+    t.remove(u'\n');
+    return t;
 }
 
-QString fileLabel(const QString &path) { return QFileInfo(path).fileName(); }
+class ItemWriter {
+public:
+    explicit ItemWriter(TextFileWriter &w)
+        : w_(w)
+    {
+    }
+
+    void number(int value, SettingRange) { w_.numberLine(value); }
+    template <typename... Values> void numbers(SettingRange, const Values &...values)
+    {
+        w_.quotedLine({platform::Field(static_cast<long long>(values))...});
+    }
+    void flag(bool on) { w_.numberLine(on ? 1 : 0); }
+    void positiveFlag(bool on) { flag(on); }
+    void text(const QString &line) { w_.rawLine(oneLine(line)); }
+    void fontList(const QStringList &faces)
+    {
+        w_.numberLine(faces.size());
+        for (const QString &face : faces)
+            w_.quotedLine({face});
+    }
+
+private:
+    TextFileWriter &w_;
+};
+
+QString fileLabel(const QString &path)
+{
+    return QFileInfo(path).fileName();
+}
 
 void reportDamaged(const QString &path, Messages &messages, const QString &reason = QString())
 {
@@ -237,112 +245,18 @@ std::optional<AppSettings> readSettings(TextFileReader &r)
     if (r.readLine() != kHeader)
         return std::nullopt;
     AppSettings s;
-    readItems(r, s);
+    const DesignInks skipped;
+    ItemReader in(r);
+    walkItems(in, s, skipped);
     s.showNoBackgroundOption = false;
     return s;
 }
 
 void writeItems(TextFileWriter &w, const AppSettings &s, const DesignInks &inks)
 {
-    auto flag = [&](bool on) { w.numberLine(on ? 1 : 0); };
-    auto numbers = [&](std::initializer_list<long long> values) {
-        std::vector<platform::Field> fields;
-        for (long long v : values)
-            fields.emplace_back(v);
-        w.quotedLine(fields);
-    };
-    const std::array<PrinterSlot, 4> &slot = s.printerSlots;
-    const std::array<int, 6> &legacy = s.legacyColours;
-
     w.rawLine(kHeader);
-    w.numberLine(s.defaultItemSpacing);
-    w.numberLine(s.nameGivenGap);
-    w.rawLine(s.omoteDefaultFont);
-    w.rawLine(s.namesDefaultFont);
-    w.numberLine(s.addressSizeRatio);
-    w.numberLine(s.companySizeRatio);
-    w.numberLine(s.titleSizeRatio);
-    w.numberLine(kFixedFifty);
-    w.numberLine(kFixedFifty);
-    w.numberLine(slot[0].lightInkDensity);
-    w.numberLine(kFixedZero);
-    numbers({legacy[0], legacy[1], legacy[2], legacy[3], legacy[4]});
-    w.numberLine(s.fontList.size());
-    for (const QString &face : s.fontList)
-        w.quotedLine({face});
-    flag(s.namesCentred);
-    w.numberLine(kFixedOne);
-    w.numberLine(s.omoteAuto.baseSize);
-    w.numberLine(s.omoteAuto.baseChars);
-    w.numberLine(s.omoteAuto.paperProportion);
-    w.numberLine(s.omoteAuto.countProportion);
-    w.numberLine(s.furiganaSizeRatio);
-    w.numberLine(s.defaultCenterMode);
-    numbers({legacy[5], kFixedZero, kFixedZero, kFixedZero, kFixedZero});
-    flag(s.nameAlign);
-    w.numberLine(s.soeSizeRatio);
-    w.rawLine(s.soeDefaultFont);
-    w.rawLine(slot[0].deviceName);
-    {
-        std::vector<platform::Field> palette;
-        for (int colour : s.inkPalette)
-            palette.emplace_back(static_cast<long long>(colour));
-        w.quotedLine(palette);
-    }
-    w.numberLine(inks.omote);
-    numbers({inks.names, inks.address, inks.company, inks.title, inks.furigana});
-    w.numberLine(inks.soe);
-    w.numberLine(slot[0].horizontalPlacement);
-    w.numberLine(slot[0].verticalPlacement);
-    w.rawLine(slot[1].deviceName);
-    w.numberLine(slot[1].horizontalPlacement);
-    w.numberLine(slot[1].verticalPlacement);
-    flag(slot[0].forceStandardPaper);
-    flag(slot[1].forceStandardPaper);
-    w.numberLine(s.namesAuto.baseSize);
-    w.numberLine(s.namesAuto.baseChars);
-    w.numberLine(s.namesAuto.paperProportion);
-    w.numberLine(s.namesAuto.countProportion);
-    w.numberLine(inks.free);
-    w.rawLine(s.freeDefaultFont);
-    w.numberLine(s.omoteVerticalPos);
-    w.numberLine(s.namesVerticalPos);
-    w.numberLine(s.freeSizeRatio);
-    w.numberLine(s.guideImageMode);
-    w.numberLine(s.gridMode);
-    w.numberLine(s.gridColour);
-    w.rawLine(s.shopNameText);
-    w.rawLine(s.shopNameFont);
-    w.numberLine(s.shopNameSize);
-    w.numberLine(s.shopNameColorIndex);
-    w.numberLine(s.shopNamePosition);
-    flag(s.showNoBackgroundOption);
-    for (const GaijiFont &g : s.gaijiFonts) {
-        w.rawLine(g.faceName);
-        w.numberLine(g.firstCode);
-    }
-    flag(s.autoBackupOff);
-    w.numberLine(s.photoRetention);
-    w.rawLine(s.basicFont);
-    w.numberLine(s.basicColorIndex);
-    flag(slot[0].swapSideMargins);
-    flag(slot[1].swapSideMargins);
-    w.rawLine(slot[0].displayName);
-    w.rawLine(slot[1].displayName);
-    for (int i = 2; i < 4; ++i) {
-        w.rawLine(slot[i].displayName);
-        w.rawLine(slot[i].deviceName);
-        w.numberLine(slot[i].horizontalPlacement);
-        w.numberLine(slot[i].verticalPlacement);
-        flag(slot[i].forceStandardPaper);
-        flag(slot[i].swapSideMargins);
-    }
-    for (int i = 1; i < 4; ++i)
-        w.numberLine(slot[i].lightInkDensity);
-    w.rawLine(s.scannerName);
-    for (int i = 0; i < 4; ++i)
-        w.rawLine(slot[i].lightInkDeviceName);
-    w.numberLine(s.patternMode);
+    ItemWriter out(w);
+    walkItems(out, s, inks);
 }
 
 } // namespace
@@ -378,8 +292,8 @@ SettingsLoad loadSettings(const QString &path, AppSettings &settings, Messages &
     return SettingsLoad::Read;
 }
 
-bool saveSettings(const QString &path, const AppSettings &settings, const DesignInks &inks,
-                  Messages &messages)
+bool saveSettings(
+    const QString &path, const AppSettings &settings, const DesignInks &inks, Messages &messages)
 {
     TextFileWriter w;
     writeItems(w, settings, inks);
@@ -387,8 +301,8 @@ bool saveSettings(const QString &path, const AppSettings &settings, const Design
     if (w.commit(path, &error))
         return true;
     messages.tell(QStringLiteral("設定ファイル [") + fileLabel(path)
-                      + QStringLiteral("] に書き込めませんでした。\n") + error,
-                  QStringLiteral("ファイル異常"), MessageIcon::Error);
+            + QStringLiteral("] に書き込めませんでした。\n") + error,
+        QStringLiteral("ファイル異常"), MessageIcon::Error);
     return false;
 }
 

@@ -2,9 +2,8 @@
 // NOSHI.INI, the file AppSettings is kept in: Shift-JIS, one item per line,
 // 92 items in a fixed order after the header "NOSHI CUSTOM SETTING".
 //
-// Older files end earlier: the reader takes the items in groups, each only
-// when the file has not ended before it, and everything after the end keeps
-// the value of a fresh AppSettings. The file also carries the inks of the
+// Older files end earlier: everything after the end keeps the value of a
+// fresh AppSettings. The file also carries the inks of the
 // current sheet's texts (DesignInks); they are written for older readers
 // but never read back, since the sheet's own record supersedes them.
 
@@ -40,8 +39,9 @@ struct DesignInks {
 QByteArray settingsFileBytes(const AppSettings &settings, const DesignInks &inks);
 
 // Settings from the file's bytes; nullopt when the header is wrong. A number
-// item that holds no number, or an index out of its range, keeps its value
-// of a fresh AppSettings; the "背景なし印刷" option always ends hidden.
+// item that holds no number keeps its value of a fresh AppSettings; one out
+// of its range is held to it or keeps the fresh value (core/setting_ranges.h);
+// the "背景なし印刷" option always ends hidden.
 // Printer names are taken as read (see validatePrinterNames).
 std::optional<AppSettings> parseSettingsFile(const QByteArray &bytes);
 

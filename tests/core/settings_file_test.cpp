@@ -1,5 +1,6 @@
 #include "sheet/default_data_files.h"
 #include "settings/settings_file.h"
+#include "core/setting_ranges.h"
 #include "platform/code_page.h"
 #include "support/file_lines.h"
 #include "support/scripted_messages.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -341,4 +343,102 @@ TEST(SettingsFile, SavedFileLoadsBackAndAFailedSaveIsReported)
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("設定ファイル [NOSHI.INI]")));
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Error);
+}
+
+// A damaged or hand-edited file: a quantity out of its range is held at the
+// nearer end, a choice or an index out of its range keeps the fresh value,
+// and the items after it are still read in step.
+TEST(SettingsFile, NumbersOutOfRangeAreHeldOrStartFresh)
+{
+    const AppSettings written = unusualSettings();
+    const QStringList base = linesOf(settingsFileBytes(written, DesignInks{}));
+    const int fonts = static_cast<int>(written.fontList.size());
+    struct Case {
+        int item;
+        const char *line;
+        std::function<int(const AppSettings &)> value;
+        int expected;
+    };
+    const AppSettings fresh;
+    const std::vector<Case> cases = {
+        {2, " 2147483647 ", [](const AppSettings &s) { return s.defaultItemSpacing; }, 500},
+        {3, "-2147483648 ", [](const AppSettings &s) { return s.nameGivenGap; }, 0},
+        {3, " 1e300 ", [](const AppSettings &s) { return s.nameGivenGap; }, 500},
+        {6, " 99999999999 ", [](const AppSettings &s) { return s.addressSizeRatio; }, 100},
+        {8, " 75 ", [](const AppSettings &s) { return s.titleSizeRatio; }, 50},
+        {11, " 0 ", [](const AppSettings &s) { return s.printerSlots[0].lightInkDensity; }, 5},
+        {18, "-40 ", [](const AppSettings &s) { return s.omoteAuto.baseSize; }, 5},
+        {19, " 2147483647 ", [](const AppSettings &s) { return s.omoteAuto.baseChars; }, 16},
+        {20, " 1000 ", [](const AppSettings &s) { return s.omoteAuto.paperProportion; }, 100},
+        {23, " 9 ", [](const AppSettings &s) { return s.defaultCenterMode; },
+         fresh.defaultCenterMode},
+        {29, "-1,16777216,0,0,0,0,0,0", [](const AppSettings &s) { return s.inkPalette[0]; },
+         fresh.inkPalette[0]},
+        {29, "-1,16777216,0,0,0,0,0,0", [](const AppSettings &s) { return s.inkPalette[1]; },
+         fresh.inkPalette[1]},
+        {41, " 0 ", [](const AppSettings &s) { return s.namesAuto.baseChars; }, 1},
+        {46, "-2147483648 ", [](const AppSettings &s) { return s.omoteVerticalPos; }, 40},
+        {47, " 2147483647 ", [](const AppSettings &s) { return s.namesVerticalPos; }, 60},
+        {47, " 0 ", [](const AppSettings &s) { return s.namesVerticalPos; }, 40},
+        {49, " 7 ", [](const AppSettings &s) { return s.guideImageMode; }, fresh.guideImageMode},
+        {50, "-1 ", [](const AppSettings &s) { return s.gridMode; }, fresh.gridMode},
+        {51, " 16777216 ", [](const AppSettings &s) { return s.gridColour; }, fresh.gridColour},
+        {54, "-2147483648 ", [](const AppSettings &s) { return s.shopNameSize; }, 1},
+        {56, " 2 ", [](const AppSettings &s) { return s.shopNamePosition; },
+         fresh.shopNamePosition},
+        {65, "-1 ", [](const AppSettings &s) { return s.photoRetention; }, 0},
+        {65, " 2147483647 ", [](const AppSettings &s) { return s.photoRetention; }, 119},
+        {86, " 101 ", [](const AppSettings &s) { return s.printerSlots[3].lightInkDensity; }, 100},
+        {92, " 5 ", [](const AppSettings &s) { return s.patternMode; }, 1},
+    };
+    for (const Case &c : cases) {
+        QStringList lines = base;
+        lines[lineOf(c.item, fonts)] = QString::fromLatin1(c.line);
+        const AppSettings s = parsed(fileOf(lines));
+        EXPECT_EQ(c.value(s), c.expected) << "item " << c.item << " \"" << c.line << "\"";
+        EXPECT_EQ(s.basicFont, written.basicFont) << "item " << c.item;
+        EXPECT_EQ(s.printerSlots[3].lightInkDeviceName, written.printerSlots[3].lightInkDeviceName)
+            << "item " << c.item;
+    }
+}
+
+// Whatever numbers a file holds, every number the layout uses comes out
+// inside its range.
+TEST(SettingsFile, ExtremeNumbersEverywhereReadBackInRange)
+{
+    namespace R = settingRanges;
+    const QStringList base = linesOf(settingsFileBytes(unusualSettings(), DesignInks{}));
+    const QRegularExpression number(QStringLiteral("^[ -]\\d+ $"));
+    for (const char *extreme : {" 2147483647 ", "-2147483648 ", " 1e308 ", "-1e308 "}) {
+        QStringList lines = base;
+        for (QString &line : lines)
+            if (number.match(line).hasMatch())
+                line = QString::fromLatin1(extreme);
+        const AppSettings s = parsed(fileOf(lines));
+        const std::vector<std::pair<int, SettingRange>> values = {
+            {s.defaultItemSpacing, R::kItemSpacing},
+            {s.nameGivenGap, R::kNameGivenGap},
+            {s.omoteVerticalPos, R::kVerticalPos},
+            {s.namesVerticalPos, R::kVerticalPos},
+            {s.addressSizeRatio, R::kSizeRatio},
+            {s.titleSizeRatio, R::kHalfSizeRatio},
+            {s.freeSizeRatio, R::kHalfSizeRatio},
+            {s.omoteAuto.baseSize, R::kAutoBaseSize},
+            {s.omoteAuto.baseChars, R::kAutoBaseChars},
+            {s.namesAuto.baseChars, R::kAutoBaseChars},
+            {s.namesAuto.countProportion, R::kAutoProportion},
+            {s.defaultCenterMode, R::kCenterMode},
+            {s.printerSlots[0].lightInkDensity, R::kLightInkDensity},
+            {s.printerSlots[2].verticalPlacement, R::kPlacement},
+            {s.shopNameSize, R::kShopNameSize},
+            {s.shopNameColorIndex, R::kInkIndex},
+            {s.basicColorIndex, R::kInkIndex},
+            {s.gridColour, R::kColour},
+            {s.photoRetention, R::kPhotoRetention},
+            {s.patternMode, R::kPatternMode},
+        };
+        for (size_t i = 0; i < values.size(); ++i)
+            EXPECT_TRUE(values[i].second.holds(values[i].first))
+                << extreme << " value " << i << " = " << values[i].first;
+    }
 }

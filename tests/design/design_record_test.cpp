@@ -317,6 +317,51 @@ TEST(DesignRecord, OutOfRangeValuesAreHeldToTheirRanges)
     auto logoX = [](const SheetDesign &d) { return d.logoX; };
     auto dpi = [](const SheetDesign &d) { return d.savedDpiX; };
     auto free2X = [](const SheetDesign &d) { return d.free2X[2] * 1000 + d.free2X[3]; };
+    // A pattern file of another shop may hold any number on any line.
+    auto namesY = [](const SheetDesign &d) { return d.namesOffsetY; };
+    auto omoteY = [](const SheetDesign &d) { return d.omoteOffsetY; };
+    auto soeX = [](const SheetDesign &d) { return d.soeOffsetX; };
+    auto soeH = [](const SheetDesign &d) { return d.soeHorizontal; };
+    auto dir1 = [](const SheetDesign &d) { return d.freeDir[0]; };
+    auto free1Y = [](const SheetDesign &d) { return d.freeOffsetY[0]; };
+    auto flags = [](const SheetDesign &d) { return d.pictureFlags; };
+    auto photoX = [](const SheetDesign &d) { return d.photoX; };
+    auto templateY = [](const SheetDesign &d) { return d.templateY; };
+    auto base = [](const SheetDesign &d) { return d.photoSizeBase; };
+    auto dpiY = [](const SheetDesign &d) { return d.savedDpiY; };
+    auto free2Dir = [](const SheetDesign &d) { return d.free2Dir; };
+    auto free2Y = [](const SheetDesign &d) { return d.free2Y[0]; };
+    const SheetDesign given = distinctDesign(DesignFixture().papers);
+    const std::vector<Case> extremes = {
+        {5, "-2147483648 ", namesY, kOffsetMin},
+        {5, " 2147483647 ", namesY, kOffsetMax},
+        {30, " 99999999 ", omoteY, kOffsetMax},
+        {39, "-2147483648 ", soeX, kOffsetMin},
+        {43, " 7 ", soeH, 1},
+        {43, "-2147483648 ", soeH, 1},
+        {49, " 2147483647 ", dir1, given.freeDir[0]},
+        {51, "-2147483648 ", free1Y, kOffsetMin},
+        {59, "-1,2147483647,3,4,5,-2147483648,7,8,9,-2147483648", flags, 7},
+        {59, "-1,2147483647,3,4,5,-2147483648,7,8,9,-2147483648", photoX, kOffsetMax},
+        {59, "-1,2147483647,3,4,5,-2147483648,7,8,9,-2147483648", templateY, kOffsetMin},
+        {59, "-1,2147483647,3,4,5,-2147483648,7,8,9,-2147483648", base, 0},
+        {59, "1,2,3,4,5,6,7,8,9,2147483647", base, 0},
+        {59, "1,2,3,4,5,6,7,8,9,-21", base, 0},
+        {59, "1,2,3,4,5,6,7,8,9,-20", base, -20},
+        {73, "600,-2147483648", dpiY, 0},
+        {73, "600,2147483647", dpiY, 0},
+        {76, "20,0,-2147483648", free2Dir, 1},
+        {83, "-2147483648", [](const SheetDesign &d) { return d.free2X[0]; }, kOffsetMin},
+        {84, "2147483647", free2Y, kOffsetMax},
+    };
+    for (const Case &c : extremes) {
+        DesignFixture f;
+        QStringList record = DesignFixture::recordOf(distinctDesign(f.papers));
+        line(record, c.line) = QString::fromLatin1(c.value);
+        SheetDesign d = distinctDesign(f.papers);
+        ASSERT_TRUE(f.read(record, d).complete()) << c.line << ": " << c.value;
+        EXPECT_EQ(c.field(d), c.expected) << "line " << c.line << ": \"" << c.value << "\"";
+    }
     const std::vector<Case> cases = {
         {45, " 5 ", centre, 2},     {45, "-1 ", centre, 0},     {46, " 600 ", items, 500},
         {46, "-3 ", items, 0},      {44, " 30 ", spacing, 20},  {44, "-30 ", spacing, -20},

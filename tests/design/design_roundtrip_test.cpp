@@ -128,9 +128,9 @@ private:
     {
         switch (in(0, 9)) {
         case 0:
-            return INT_MIN;
+            return kOffsetMin;
         case 1:
-            return INT_MAX;
+            return kOffsetMax;
         case 2:
             return 0;
         default:
@@ -158,8 +158,10 @@ private:
         QStringList lines;
         const int n = in(1, 4);
         for (int i = 0; i < n; ++i)
-            lines << text(false);
-        return lines.join(QStringLiteral("\r\n"));
+            lines << text(true);
+        // A text in quotes of its own ("寿") must keep them.
+        const QString joined = lines.join(QStringLiteral("\r\n"));
+        return chance(4) ? u'"' + joined + u'"' : joined;
     }
 
     QString path()

@@ -1,5 +1,7 @@
 #include "design/line_encoding.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 using namespace yk::design;
@@ -31,4 +33,20 @@ TEST(LineEncoding, DecodesTabsAndEnclosingQuotes)
     };
     for (const auto &[line, text] : cases)
         EXPECT_EQ(decodeLine(line), text) << line.toStdString();
+}
+
+// Whatever a text is made of, decoding its encoded form gives it back (line
+// breaks as CR LF, the only line break the texts hold).
+TEST(LineEncoding, TextsSurviveTheRoundTrip)
+{
+    const QStringList texts = {
+        QStringLiteral("\"寿\""),       QStringLiteral("\"\""),
+        QStringLiteral("\"御祝\r\n山田\""), QStringLiteral("\"\"寿\"\""),
+        QStringLiteral("\""),           QStringLiteral("\"寿"),
+        QStringLiteral("寿\""),         QStringLiteral("御祝\r\n\"山田\""),
+        QStringLiteral("内祝"),         QString(),
+    };
+    for (const QString &text : texts)
+        EXPECT_EQ(decodeLine(encodeLine(text)), text) << text.toStdString();
+    EXPECT_EQ(encodeLine(QStringLiteral("\"寿\"")), QStringLiteral("\"\"寿\"\""));
 }

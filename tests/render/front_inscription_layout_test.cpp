@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+
 using namespace yk;
 using namespace yk::render;
 using yk::test::kMincho;
@@ -236,5 +239,34 @@ TEST(FitOmoteSize, AnAutomaticInscriptionFitsThePartOfThePageAboveItsPosition)
         EXPECT_GT(measured(page, text, d.omoteSize + 1).vertical, area) << position;
         const Surface onPage(nullptr, page.pageWidthDots, page.pageHeightDots, page);
         EXPECT_GE(omotePlacement(onPage, d, settings)->y, 0) << position;
+    }
+}
+
+// A vertical position or an offset from a damaged file places the
+// inscription as the nearer end of the position's range does, and an
+// extreme offset moves it far off the sheet without overflowing.
+TEST(OmotePlacement, ExtremeSettingsAndOffsetsGiveHeldPositions)
+{
+    const PageGeometry page{720, 720, 1000, 1600, 0, 0};
+    for (int vp : {INT_MIN, -1, 0, 39, 61, 100, INT_MAX}) {
+        core::AppSettings settings;
+        settings.omoteVerticalPos = vp;
+        core::AppSettings held;
+        held.omoteVerticalPos = std::clamp(vp, 40, 60);
+        design::SheetDesign d = test::designOn(test::paperOf(35, 56));
+        d.omoteText = QStringLiteral("漢漢漢漢");
+        d.omoteSize = 10;
+        test::SheetPicture picture(page, 1600);
+        EXPECT_EQ(omotePlacement(picture.surface(), d, settings)->y,
+                  omotePlacement(picture.surface(), d, held)->y)
+            << vp;
+        for (int offset : {INT_MIN, INT_MAX}) {
+            d.omoteOffsetY = offset;
+            const auto at = omotePlacement(picture.surface(), d, settings);
+            EXPECT_EQ(at->y > 1600, offset > 0) << vp << " " << offset;
+            EXPECT_EQ(at->y < 0, offset < 0) << vp << " " << offset;
+            drawOmote(picture.surface(), d, settings);
+        }
+        EXPECT_TRUE(picture.ink().isEmpty()) << vp;
     }
 }

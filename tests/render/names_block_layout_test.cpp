@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+
 using namespace yk;
 using namespace yk::render;
 using yk::test::kMincho;
@@ -337,4 +340,51 @@ TEST(DrawNamesBlock, SpacingMinusTwentyPutsTheSecondNameOnTheFirst)
     // +20 doubles the advance.
     two.nameSpacing = 20;
     EXPECT_EQ(laidOut(two, settings, page).names.width, 3 * l1.names.width);
+}
+
+// Settings and offsets from a damaged file: the block is placed with the
+// settings held to their ranges, the positions stay finite and ordered, and
+// nothing overflows on the way (the sanitizer build would say so).
+TEST(NamesBlockStarts, ExtremeSettingsAndOffsetsGiveHeldPositions)
+{
+    const PageGeometry page{720, 720, 1500, 3000, 0, 0};
+    design::SheetDesign d = test::designOn(test::paperOf(53, 106));
+    d.nameSize = 10;
+    d.names[0] = QStringLiteral("山田 花子");
+    d.title = QStringLiteral("社長");
+    d.titleBeside = false;
+    const int extremes[] = {INT_MIN, 0, 55, INT_MAX};
+    for (bool centred : {true, false}) {
+        for (int vp : extremes) {
+            for (int gap : extremes) {
+                for (int offset : {INT_MIN, 0, INT_MAX}) {
+                    core::AppSettings settings;
+                    settings.namesCentred = centred;
+                    settings.namesVerticalPos = vp;
+                    settings.nameGivenGap = gap;
+                    d.namesOffsetY = offset;
+                    d.titleOffsetY = offset;
+                    const NamesLayout l = laidOut(d, settings, page);
+                    EXPECT_LE(l.names.length, 3000) << vp << " " << gap;
+                    test::SheetPicture picture(page, 3000);
+                    drawNamesBlock(picture.surface(), d, settings, l);
+                    const NamesBlockStarts at = namesBlockStarts(picture.surface(), d, settings, l);
+
+                    // With no offset the block stands where the nearer end
+                    // of the vertical position's range puts it.
+                    core::AppSettings held = settings;
+                    held.namesVerticalPos = std::clamp(vp, 40, 60);
+                    held.nameGivenGap = std::clamp(gap, 0, 500);
+                    const NamesBlockStarts expected =
+                        namesBlockStarts(picture.surface(), d, held, laidOut(d, held, page));
+                    if (offset == 0) {
+                        EXPECT_EQ(at.names.y, expected.names.y) << vp << " " << gap;
+                        EXPECT_EQ(at.title.y, expected.title.y) << vp << " " << gap;
+                    } else {
+                        EXPECT_EQ(at.names.y > 0, offset > 0) << vp << " " << offset;
+                    }
+                }
+            }
+        }
+    }
 }

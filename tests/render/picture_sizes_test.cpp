@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+
 #include <cmath>
 
 using namespace yk::render;
@@ -160,4 +163,22 @@ TEST(PictureGeometry, BackgroundPictureKeepsItsProportionsAtFullHeight)
     EXPECT_EQ(backgroundPictureRect(QSize(100, 300), 1.0, 400, 300), QRect(150, 0, 100, 300));
     EXPECT_EQ(backgroundPictureRect(QSize(100, 300), 1.1, 400, 300), QRect(145, 0, 110, 300));
     EXPECT_TRUE(backgroundPictureRect(QSize(), 1.0, 400, 300).isNull());
+}
+
+// Steps from a pattern file of another shop may hold anything: the sizes are
+// held between nothing and the largest size drawing handles.
+TEST(PictureSizes, ExtremeStepsGiveHeldSizes)
+{
+    for (int extreme : {INT_MIN, -1000, 1000, INT_MAX}) {
+        SheetDesign d = designWithPhoto(12);
+        ASSERT_TRUE(d.applyTemplate(QStringLiteral("t.emf")));
+        d.photoSizeBase = extreme;
+        PictureSizes sizes;
+        sizePhoto(sizes, d, kPageHeight, QSize(1000, 1000));
+        EXPECT_GE(sizes.templateHeight, 0) << extreme;
+        EXPECT_LE(sizes.templateHeight, 1 << 28) << extreme;
+        EXPECT_EQ(sizes.templateHeight == 0, extreme > 0) << extreme;
+        EXPECT_GE(sizes.templateWidth, 0) << extreme;
+        EXPECT_EQ(sizes.photoHeight, 2420) << extreme;
+    }
 }
