@@ -37,7 +37,7 @@ std::optional<QSize> previewSize(const QString &text)
 const QStringList &valueOptions()
 {
     static const QStringList names{"--data-dir", "--printer", "--out",   "--dpi",
-                                   "--preview",  "--copies",  "--write-design"};
+                                   "--preview",  "--copies",  "--write-design", "--batch"};
     return names;
 }
 
@@ -124,6 +124,16 @@ ParsedArguments parseRenderArguments(const QStringList &arguments)
             return failure(QStringLiteral("--printer に値がありません。"));
     }
     o.design = positional.value(0);
+    if (has("--batch")) {
+        o.batchFile = valueOf("--batch");
+        if (o.batchFile.isEmpty())
+            return failure(QStringLiteral("--batch に値がありません。"));
+        const bool pdf = order.front() == u"--out"
+                         && valueOf("--out").endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
+        if ((!pdf && order.front() != u"--print") || has("--preview") || has("--copies"))
+            return failure(QStringLiteral("--batch は --out FILE.pdf か --print と一緒に指定してください"
+                                          " (枚数は一覧の「枚数」の列)。"));
+    }
 
     const QString action = order.front();
     if (action == u"--out") {
@@ -194,6 +204,7 @@ QString renderUsage()
         "  yuikaza-render [--data-dir DIR] [DESIGN] --preview WIDTHxHEIGHT --out FILE.png\n"
         "  yuikaza-render [--data-dir DIR] [--printer NAME] [DESIGN] --print [--copies N]\n"
         "  yuikaza-render [--data-dir DIR] [DESIGN] --dump-design | --layout | --write-design FILE\n"
+        "  yuikaza-render [--data-dir DIR] [--printer NAME] [DESIGN] --batch LIST.csv --out FILE.pdf|--print\n"
         "\n"
         "  DESIGN          デザインファイル (NOSHI.DEF と同じ形式) またはパターンファイル (*.ptn)。\n"
         "                  省略するとデータフォルダの NOSHI.DEF。\n"
@@ -205,7 +216,10 @@ QString renderUsage()
         "  --print         ダイアログなしでプリンタに印刷 (--copies 省略時はデザインの部数)。\n"
         "  --dump-design   読み込んだデザインを JSON で表示。\n"
         "  --layout        用紙の寸法と各要素の位置 (プリンタのドット) を JSON で表示。\n"
-        "  --write-design FILE  読み込んだデザインをバージョン 3 のデザインファイルに書き出す。\n");
+        "  --write-design FILE  読み込んだデザインをバージョン 3 のデザインファイルに書き出す。\n"
+        "  --batch LIST.csv  一覧の一行ごとにデザインへ名前などを入れて、一行一枚 (「枚数」の列が\n"
+        "                  あればその枚数) を一つの PDF または一つの印刷にする。印刷できない行は\n"
+        "                  理由を表示して飛ばし、そのときは終了コード 1。\n");
 }
 
 } // namespace yk::cli

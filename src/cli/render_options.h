@@ -6,6 +6,7 @@
 //   yuikaza-render [--data-dir DIR] [DESIGN] --preview WIDTHxHEIGHT --out FILE.png
 //   yuikaza-render [--data-dir DIR] [--printer NAME] [DESIGN] --print [--copies N]
 //   yuikaza-render [--data-dir DIR] [DESIGN] --dump-design | --layout | --write-design FILE
+//   yuikaza-render [--data-dir DIR] [--printer NAME] [DESIGN] --batch LIST.csv --out FILE.pdf|--print
 
 #include <QSize>
 #include <QString>
@@ -36,6 +37,7 @@ struct RenderOptions {
     std::optional<int> dpi;    // PNG of the printer page only
     QSize previewSize;         // --preview
     std::optional<int> copies; // --print only; without it the design's own count
+    QString batchFile;         // --batch: one sheet per row of this list (--out PDF or --print)
 
     static constexpr int kMinDpi = 10;
     static constexpr int kMaxDpi = 2400;
