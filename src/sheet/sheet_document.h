@@ -216,6 +216,11 @@ public:
     // show.
     void fieldsChanged() { notify(Fields); }
 
+    // ---- A copy of the sheet for another thread
+    // Takes the page another document has, without asking a printer: a
+    // document that only lays out and draws (a worker's copy of the sheet).
+    void usePage(const PrinterPage &page) { page_ = page; }
+
     // ---- Drawing
     // The background layer's inputs for a view of the sheet.
     render::BackgroundSettings backgroundSettings() const;
