@@ -110,6 +110,10 @@ BatchPrintResult printBatch(
     }
 
     const QDate today = options.today.isValid() ? options.today : QDate::currentDate();
+    // The rows change texts, not pictures: the photograph is composed once.
+    render::PhotoLayer photoLayer(&messages);
+    photoLayer.setKeepOnPrinter(true);
+    const SheetDocument::PrinterPageOptions pageOptions {nullptr, nullptr, &photoLayer};
     bool pageFailed = false;
     for (int i = 0; i < rows.size(); ++i) {
         const int row = rows[i];
@@ -126,7 +130,7 @@ BatchPrintResult printBatch(
                     break;
                 }
                 painter->save();
-                const render::LeftOut leftOut = doc.drawPrinterPage(*painter);
+                const render::LeftOut leftOut = doc.drawPrinterPage(*painter, pageOptions);
                 painter->restore();
                 ++result.pages;
                 if (leftOut.failed)

@@ -240,6 +240,9 @@ public:
     struct PrinterPageOptions {
         const core::AppSettings *settings = nullptr; // null: the shop's
         core::Messages *messages = nullptr; // null: the document's
+        // The photo layer of a job of many pages (it keeps its working
+        // images from one page to the next); null: one for this page alone.
+        render::PhotoLayer *photoLayer = nullptr;
     };
     render::LeftOut drawPrinterPage(QPainter &painter, const PrinterPageOptions &options) const;
 

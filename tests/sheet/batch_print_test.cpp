@@ -6,6 +6,7 @@
 #include "design/print_history.h"
 #include "platform/code_page.h"
 #include "print/sim_printers.h"
+#include "sheet/batch_composer.h"
 #include "sheet/batch_print.h"
 #include "support/file_bytes.h"
 #include "support/gui_app.h"
@@ -16,6 +17,8 @@
 #include <QPicture>
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 using namespace yk;
 using sheet::BatchField;
@@ -315,4 +318,29 @@ TEST_F(BatchPrintTest, OneJobOnThePrinterEachSheetInTheHistoryAndCancelBetweenSh
     EXPECT_TRUE(cancelled.cancelled);
     EXPECT_EQ(cancelled.sheets, 1);
     EXPECT_EQ(printer->pages().size(), 5);
+}
+
+TEST_F(BatchPrintTest, AWorkerComposesTheSameSheetOnACopyOfTheDocument)
+{
+    doc().editDesign().chooseRecentInscription(0, QStringLiteral("御歳暮"));
+    doc().layOutAll();
+    const sheet::BatchList list = parsed(kThreeRows + QStringLiteral("𠮷田花子,,,\n"));
+    const sheet::BatchSeed seed(doc());
+    std::vector<sheet::BatchComposer::Composed> composed;
+    std::thread worker([&] {
+        sheet::BatchComposer composer(seed);
+        for (int r = 0; r < list.rows.size(); ++r)
+            composed.push_back(composer.compose(list, r));
+    });
+    worker.join();
+
+    const design::SheetDesign base = doc().design();
+    ASSERT_EQ(composed.size(), 4u);
+    for (int r = 0; r < 4; ++r) {
+        const sheet::BatchSheet here = sheet::composeBatchSheet(doc(), base, list, r, {});
+        EXPECT_EQ(composed[size_t(r)].sheet.refusal, here.refusal) << r;
+        EXPECT_EQ(composed[size_t(r)].sheet.copies, here.copies) << r;
+        EXPECT_EQ(composed[size_t(r)].picture, sheet::drawnPreview(doc())) << r;
+    }
+    EXPECT_FALSE(composed[3].sheet.printable());
 }
