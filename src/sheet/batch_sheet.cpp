@@ -164,8 +164,10 @@ BatchSheet composeBatchSheet(SheetDocument &doc, const design::SheetDesign &base
             continue;
         const QString bad = firstUnencodable(*value);
         if (!bad.isEmpty()) {
-            sheet.refusal = QStringLiteral("%1の「%2」は外字を作らないと印刷できません。")
-                                .arg(batchFieldName(BatchField(f)), bad);
+            // The code too: a screen face may show another character for it.
+            sheet.refusal = QStringLiteral("%1の「%2」(U+%3) は外字を作らないと印刷できません。")
+                                .arg(batchFieldName(BatchField(f)), bad,
+                                    QString::number(bad.toUcs4().value(0), 16).toUpper());
             return sheet;
         }
     }

@@ -20,6 +20,7 @@
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -85,7 +86,7 @@ BatchDialog::BatchDialog(sheet::SheetDocument &doc, core::SettingsStore *store, 
     QHeaderView *header = rows_->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setSectionResizeMode(ColState, QHeaderView::Stretch);
-    rows_->setMinimumSize(780, 4 * (kPictureHeight + 8) + 30);
+    rows_->setMinimumSize(760, 3 * (kPictureHeight + 8) + 30);
 
     all_ = makeButton(this, QStringLiteral("cmdBatchAll"), QStringLiteral("すべて選ぶ"),
         QStringLiteral("印刷できる行にすべて印を付けます"));
@@ -136,6 +137,12 @@ BatchDialog::BatchDialog(sheet::SheetDocument &doc, core::SettingsStore *store, 
         if (item->column() == ColTick)
             updateSummary();
     });
+
+    // Four rows of sheets where the screen has the room.
+    QSize size(820, 700);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() - QSize(40, 60));
+    resize(size);
 
     checks_ = sheet::BatchChecks::forThisComputer();
     updateSummary();

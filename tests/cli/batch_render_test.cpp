@@ -75,7 +75,7 @@ TEST(BatchRender, ARefusedRowIsToldAndTheOthersStillGoOut)
     const auto r = runRender({"--data-dir", dir.filePath("data"), "--batch", list, "--out", pdf});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral(
-        "3 行目を印刷しませんでした: 名前1の「𠮷」は外字を作らないと印刷できません。")))
+        "3 行目を印刷しませんでした: 名前1の「𠮷」(U+20BB7) は外字を作らないと印刷できません。")))
         << r.err.toStdString();
     EXPECT_TRUE(r.err.contains(QStringLiteral("備考"))) << r.err.toStdString();
     EXPECT_EQ(pageCount(readWholeFile(pdf)), 3); // two copies of the first row, one of the last

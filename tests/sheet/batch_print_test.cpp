@@ -270,7 +270,7 @@ TEST_F(BatchPrintTest, BadRowsAreRefusedWithTheirReasonAndTheOthersPrint)
     const struct {
         int row;
         const char16_t *reason;
-    } refusals[] = {{1, u"名前1の「𠮷」は外字を作らないと印刷できません。"},
+    } refusals[] = {{1, u"名前1の「𠮷」(U+20BB7) は外字を作らないと印刷できません。"},
         {2, u"枚数「たくさん」は 1 から 99 の数で書いてください。"},
         {3, u"名前が用紙に収まりません"}};
     for (size_t i = 0; i < std::size(refusals); ++i) {
