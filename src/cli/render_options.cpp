@@ -37,7 +37,7 @@ std::optional<QSize> previewSize(const QString &text)
 const QStringList &valueOptions()
 {
     static const QStringList names{"--data-dir", "--printer", "--out",   "--dpi",
-                                   "--preview",  "--copies",  "--write-design"};
+                                   "--preview",  "--copies",  "--write-design", "--batch"};
     return names;
 }
 
@@ -125,6 +125,16 @@ ParsedArguments parseRenderArguments(const QStringList &arguments)
     }
     o.design = positional.value(0);
     o.strict = has("--strict");
+    if (has("--batch")) {
+        o.batchFile = valueOf("--batch");
+        if (o.batchFile.isEmpty())
+            return failure(QStringLiteral("--batch に値がありません。"));
+        const bool pdf = order.front() == u"--out"
+                         && valueOf("--out").endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
+        if ((!pdf && order.front() != u"--print") || has("--preview") || has("--copies"))
+            return failure(QStringLiteral("--batch は --out FILE.pdf か --print と一緒に指定してください"
+                                          " (枚数は一覧の「枚数」の列)。"));
+    }
 
     const QString action = order.front();
     if (action == u"--out") {
@@ -195,6 +205,7 @@ QString renderUsage()
         "  yuikaza-render [--data-dir DIR] [DESIGN] --preview WIDTHxHEIGHT --out FILE.png\n"
         "  yuikaza-render [--data-dir DIR] [--printer NAME] [DESIGN] --print [--copies N]\n"
         "  yuikaza-render [--data-dir DIR] [DESIGN] --dump-design | --layout | --write-design FILE\n"
+        "  yuikaza-render [--data-dir DIR] [--printer NAME] [DESIGN] --batch LIST.csv --out FILE.pdf|--print\n"
         "\n"
         "  DESIGN          デザインファイル (NOSHI.DEF と同じ形式) またはパターンファイル (*.ptn)。\n"
         "                  省略するとデータフォルダの NOSHI.DEF。\n"
@@ -208,7 +219,10 @@ QString renderUsage()
         "  --layout        用紙の寸法と各要素の位置 (プリンタのドット) を JSON で表示。\n"
         "  --write-design FILE  読み込んだデザインをバージョン 3 のデザインファイルに書き出す。\n"
         "  --strict        デザインの画像がデータフォルダにないか読めないときはエラーにする\n"
-        "                  (省略時はその画像を知らせて、残りを描く)。\n");
+        "                  (省略時はその画像を知らせて、残りを描く)。\n"
+        "  --batch LIST.csv  一覧の一行ごとにデザインへ名前などを入れて、一行一枚 (「枚数」の列が\n"
+        "                  あればその枚数) を一つの PDF または一つの印刷にする。印刷できない行は\n"
+        "                  理由を表示して飛ばし、そのときは終了コード 1。\n");
 }
 
 } // namespace yk::cli

@@ -6,6 +6,7 @@
 //   yuikaza-render [--data-dir DIR] [DESIGN] --preview WIDTHxHEIGHT --out FILE.png
 //   yuikaza-render [--data-dir DIR] [--printer NAME] [DESIGN] --print [--copies N]
 //   yuikaza-render [--data-dir DIR] [DESIGN] --dump-design | --layout | --write-design FILE
+//   yuikaza-render [--data-dir DIR] [--printer NAME] [DESIGN] --batch LIST.csv --out FILE.pdf|--print
 // --strict, with any of them: a missing picture is an error.
 
 #include <QSize>
@@ -40,6 +41,7 @@ struct RenderOptions {
     // A picture of the design the data folder lacks or cannot read fails the
     // run (nothing is written) instead of being left out with a word.
     bool strict = false;
+    QString batchFile;         // --batch: one sheet per row of this list (--out PDF or --print)
 
     static constexpr int kMinDpi = 10;
     static constexpr int kMaxDpi = 2400;

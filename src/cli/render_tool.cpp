@@ -1,5 +1,6 @@
 #include "cli/render_tool.h"
 
+#include "cli/batch_run.h"
 #include "cli/design_json.h"
 #include "cli/layout_json.h"
 #include "cli/page_files.h"
@@ -165,6 +166,9 @@ int runRenderTool(const QStringList &arguments, QTextStream &out, QTextStream &e
     const QString designPath = options.design.isEmpty()
                                    ? QString()
                                    : QDir::current().absoluteFilePath(options.design);
+    const QString batchPath = options.batchFile.isEmpty()
+                                  ? QString()
+                                  : QDir::current().absoluteFilePath(options.batchFile);
     const QString outPath =
         options.outFile.isEmpty() ? QString() : QDir::current().absoluteFilePath(options.outFile);
     const core::AppPaths paths(options.dataDir.isEmpty() ? core::AppPaths::defaultDataFolder()
@@ -233,6 +237,8 @@ int runRenderTool(const QStringList &arguments, QTextStream &out, QTextStream &e
     if (options.strict && !missing.isEmpty())
         return kExitFailed;
 
+    if (!batchPath.isEmpty())
+        return runBatch(doc, options, batchPath, outPath, out, err);
     switch (options.action) {
     case RenderAction::Layout:
         printJson(out, layoutJson(device.name(), doc.printers().currentSlot(), doc));

@@ -114,6 +114,11 @@ QPainter *PdfPrinter::beginPage()
     return &painter_;
 }
 
+bool PdfPrinter::newPage()
+{
+    return painter_.isActive() && writer_ && writer_->newPage();
+}
+
 bool PdfPrinter::endDocument()
 {
     if (!painter_.isActive())

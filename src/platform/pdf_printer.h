@@ -28,6 +28,7 @@ public:
 
     void setCopies(int copies) override { copies_ = copies; }
     QPainter *beginPage() override;
+    bool newPage() override;
     bool endDocument() override;
 
     // The file the last ended job was written to.

@@ -90,6 +90,10 @@ public:
     // Opens the document and its one page; the painter stays the device's
     // and is valid until endDocument. Null when the page cannot be opened.
     virtual QPainter *beginPage() = 0;
+    // Ends the page begun and starts another of the same document (a list
+    // of sheets printed as one job); the painter stays the same. False when
+    // no document is open or the device cannot start the page.
+    virtual bool newPage() = 0;
     // Ends the document and hands it over (to the spooler, to the file).
     // False when it could not be handed over.
     virtual bool endDocument() = 0;

@@ -45,6 +45,16 @@ QPainter *SimulatedPrinter::beginPage()
     return &painter_;
 }
 
+bool SimulatedPrinter::newPage()
+{
+    if (!painter_.isActive())
+        return false;
+    painter_.end();
+    pages_.append(*page_);
+    page_ = std::make_unique<QPicture>();
+    return painter_.begin(page_.get());
+}
+
 bool SimulatedPrinter::endDocument()
 {
     if (!painter_.isActive())

@@ -31,6 +31,7 @@ public:
     void setUserPageSizeTwips(int widthTwips, int heightTwips) override;
     void setCopies(int copies) override { copies_ = copies; }
     QPainter *beginPage() override;
+    bool newPage() override;
     bool endDocument() override;
 
     // What was asked of it, in order.

@@ -165,6 +165,11 @@ QPainter *SystemPrinter::beginPage()
     return &painter_;
 }
 
+bool SystemPrinter::newPage()
+{
+    return painter_.isActive() && printer_.newPage();
+}
+
 bool SystemPrinter::endDocument()
 {
     if (!painter_.isActive())

@@ -30,6 +30,7 @@ public:
     DeviceMetrics metrics() const override;
     void setCopies(int copies) override { printer_.setCopyCount(copies); }
     QPainter *beginPage() override;
+    bool newPage() override;
     bool endDocument() override;
 
     // The resolution used for a printer: its own, up to 720 dpi (picture

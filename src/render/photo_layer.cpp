@@ -196,7 +196,7 @@ LeftOut PhotoLayer::draw(Surface &surface, const design::SheetDesign &design,
         pictureRect(surface, design.photoX, design.photoY, sizes.photoWidth, sizes.photoHeight);
     if (photoRect.width() < 1 || photoRect.height() < 1)
         return {};
-    const bool keep = !surface.isPrinter();
+    const bool keep = !surface.isPrinter() || keepOnPrinter_;
     QPainter &painter = *surface.painter();
     const int amount = photoBrightnessAmount(design.photoBright, brightnessOffset_);
     // Working images larger than the budget are made at a lower resolution

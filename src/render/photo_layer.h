@@ -75,6 +75,9 @@ public:
 
     // Forgets the working images kept for the screen.
     void releaseWorkingImages();
+    // Keeps the working images of printer pages too: a job of many pages
+    // with the same photograph composes it once (and a PDF stores it once).
+    void setKeepOnPrinter(bool keep) { keepOnPrinter_ = keep; }
 
     // The largest working image (the scaled photo, a template or frame
     // rectangle) made at the surface's full resolution, in pixels; a larger
@@ -103,6 +106,7 @@ private:
     core::Messages *messages_ = nullptr;
     int brightnessOffset_ = 5;
     qint64 workingPixels_ = 24'000'000;
+    bool keepOnPrinter_ = false;
     std::unique_ptr<Cache> cache_;
     QString lastReported_;
 };

@@ -132,7 +132,13 @@ private:
     bool relaidOut_ = false;
 };
 
-// A preview of the sheet drawn by the document, for a job without a window.
+QString selectedPrinterText(const SheetDocument &doc)
+{
+    return doc.printers().list().selectedText();
+}
+
+} // namespace
+
 QImage drawnPreview(const SheetDocument &doc)
 {
     const print::PrintGeometry &g = doc.page().geometry;
@@ -149,13 +155,6 @@ QImage drawnPreview(const SheetDocument &doc)
     doc.drawPreview(painter, size, background, photoLayer);
     return image;
 }
-
-QString selectedPrinterText(const SheetDocument &doc)
-{
-    return doc.printers().list().selectedText();
-}
-
-} // namespace
 
 int lightInkGrey(int densityPercent)
 {

@@ -87,6 +87,10 @@ int lightInkGrey(int densityPercent);
 // The palette of a light-ink page: every entry that grey.
 std::array<int, core::AppSettings::kInkCount> lightInkPalette(int densityPercent);
 
+// A preview of the sheet drawn by the document (240 pixels high), for the
+// history's thumbnail of a job without a window.
+QImage drawnPreview(const SheetDocument &doc);
+
 // The front inscription that asks for the centre test.
 const QString &centreTestText();
 

@@ -756,7 +756,8 @@ render::LeftOut SheetDocument::drawPrinterPage(
     render::SheetLayers sheet = layers();
     if (options.settings)
         sheet.settings = options.settings;
-    render::PhotoLayer photoLayer(options.messages ? options.messages : &messages_);
+    render::PhotoLayer ownLayer(options.messages ? options.messages : &messages_);
+    render::PhotoLayer &photoLayer = options.photoLayer ? *options.photoLayer : ownLayer;
     photoLayer.setBrightnessOffset(data_.photoBrightnessOffset);
     sheet.photoLayer = &photoLayer;
     sheet.printerMargins = {page_.geometry.leftOffsetDots, page_.geometry.topOffsetDots,

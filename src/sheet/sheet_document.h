@@ -216,6 +216,11 @@ public:
     // show.
     void fieldsChanged() { notify(Fields); }
 
+    // ---- A copy of the sheet for another thread
+    // Takes the page another document has, without asking a printer: a
+    // document that only lays out and draws (a worker's copy of the sheet).
+    void usePage(const PrinterPage &page) { page_ = page; }
+
     // ---- Drawing
     // The background layer's inputs for a view of the sheet.
     render::BackgroundSettings backgroundSettings() const;
@@ -235,6 +240,9 @@ public:
     struct PrinterPageOptions {
         const core::AppSettings *settings = nullptr; // null: the shop's
         core::Messages *messages = nullptr; // null: the document's
+        // The photo layer of a job of many pages (it keeps its working
+        // images from one page to the next); null: one for this page alone.
+        render::PhotoLayer *photoLayer = nullptr;
     };
     render::LeftOut drawPrinterPage(QPainter &painter, const PrinterPageOptions &options) const;
 

@@ -9,6 +9,7 @@
 #include "sheet/sheet_document.h"
 #include "ui/about_dialog.h"
 #include "ui/accessible_names.h"
+#include "ui/batch_commands.h"
 #include "ui/catalog_commands.h"
 #include "ui/form_parts.h"
 #include "ui/history_commands.h"
@@ -108,6 +109,7 @@ MainWindow::MainWindow(sheet::SheetDocument *document, core::SettingsStore *sett
     connect(document_, &sheet::SheetDocument::changed, this,
             [this](sheet::SheetDocument::Changes what) { documentChanged(int(what)); });
     showDesign();
+    wireBatchCommands(*this, *document_, settings_);
     wirePaperAndPictureCommands(*this, *document_, settings_);
     wirePatternCommands(*this, *document_, settings_);
     wireCatalogCommands(*this, *document_, settings_);

@@ -10,6 +10,7 @@
 #include "sheet/program_steps.h"
 #include "sheet/sheet_document.h"
 #include "ui/application_setup.h"
+#include "ui/batch_dialog.h"
 #include "ui/font_dialog.h"
 #include "ui/font_list_dialog.h"
 #include "ui/gaiji_fonts_dialog.h"
@@ -21,6 +22,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -109,5 +112,27 @@ int main(int argc, char **argv)
     shoot(fontList, out, QStringLiteral("frmFontSet"));
     ui::GaijiFontsDialog gaiji(shop.settings, messages);
     shoot(gaiji, out, QStringLiteral("frmGaijiSet"));
+
+    // A customer list with a column of its own and a name the code page lacks.
+    doc.editDesign().chooseRecentInscription(0, QStringLiteral("御歳暮"));
+    doc.layOutAll();
+    const QString list = QDir(data.path()).filePath(QStringLiteral("お歳暮名簿.csv"));
+    QFile csv(list);
+    if (csv.open(QIODevice::WriteOnly))
+        csv.write(QStringLiteral("氏名,会社名,役職,枚数,宛名区分\n"
+                                 "山田太郎,山田商事株式会社,代表取締役,2,得意先\n"
+                                 "鈴木花子,,,1,個人\n"
+                                 "𠮷田一郎,吉田工業,,1,得意先\n"
+                                 "佐藤健,佐藤建設,部長,3,得意先\n"
+                                 "高橋美咲,,,1,個人\n")
+                      .toUtf8());
+    csv.close();
+    ui::BatchDialog batch(doc, nullptr);
+    batch.openList(list);
+    QElapsedTimer waited;
+    waited.start();
+    while (!batch.allComposed() && waited.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    shoot(batch, out, QStringLiteral("frmBatch"));
     return 0;
 }
