@@ -14,24 +14,41 @@ namespace yk::ui {
 namespace {
 
 // The first free cell of the commands' grid after its buttons, so the
-// button joins the others wherever they end.
+// button joins the others wherever they end. A button hidden there (the
+// card program's, shown only when the shop has one) moves on behind it, so
+// that no row holds this button alone.
 void placeInCommands(QPushButton *button, QWidget *neighbour)
 {
     auto *grid
         = neighbour ? qobject_cast<QGridLayout *>(neighbour->parentWidget()->layout()) : nullptr;
     if (!grid)
         return;
-    int at = 0;
     int row = 0;
     int column = 0;
     int span = 0;
     int columnSpan = 0;
     grid->getItemPosition(grid->indexOf(neighbour), &row, &column, &span, &columnSpan);
     const int columns = 4;
-    for (at = row * columns + column;; ++at)
-        if (!grid->itemAtPosition(at / columns, at % columns))
+    const auto cellAt = [grid](int at) { return grid->itemAtPosition(at / columns, at % columns); };
+    int at = row * columns + column;
+    QWidget *hidden = nullptr;
+    for (;; ++at) {
+        QLayoutItem *item = cellAt(at);
+        if (!item)
             break;
+        if (item->widget() && item->widget()->isHidden()) {
+            hidden = item->widget();
+            break;
+        }
+    }
     button->setParent(neighbour->parentWidget());
+    if (hidden) {
+        grid->removeWidget(hidden);
+        int next = at + 1;
+        while (cellAt(next))
+            ++next;
+        grid->addWidget(hidden, next / columns, next % columns);
+    }
     grid->addWidget(button, at / columns, at % columns);
 }
 
