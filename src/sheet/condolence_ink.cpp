@@ -1,5 +1,6 @@
 #include "sheet/condolence_ink.h"
 
+#include "core/blank_text.h"
 #include "platform/text_file.h"
 
 #include <QFileInfo>
@@ -10,16 +11,6 @@ namespace {
 
 const QString kSection = QStringLiteral("Print");
 const QString kAskKey = QStringLiteral("AskLightInkForCondolences");
-
-QString withoutBlanks(const QString &text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text)
-        if (!c.isSpace() && c.unicode() >= 0x20)
-            out += c;
-    return out;
-}
 
 } // namespace
 
@@ -75,7 +66,7 @@ QStringList readCondolenceList(const core::AppPaths &paths)
         return defaultCondolenceInscriptions();
     QStringList list;
     while (const std::optional<QString> line = in->readLine()) {
-        const QString entry = withoutBlanks(*line);
+        const QString entry = core::withoutBlanks(*line);
         if (!entry.isEmpty() && !entry.startsWith(u';'))
             list << entry;
     }
@@ -84,11 +75,11 @@ QStringList readCondolenceList(const core::AppPaths &paths)
 
 bool isCondolenceInscription(const QString &inscription, const QStringList &list)
 {
-    const QString text = withoutBlanks(inscription);
+    const QString text = core::withoutBlanks(inscription);
     if (text.isEmpty())
         return false;
     for (const QString &entry : list)
-        if (withoutBlanks(entry) == text)
+        if (core::withoutBlanks(entry) == text)
             return true;
     return false;
 }

@@ -1,5 +1,7 @@
 #include "sheet/history_sheets.h"
 
+#include "core/blank_text.h"
+#include "core/day_number.h"
 #include "design/design_record.h"
 #include "design/line_encoding.h"
 #include "design/print_history.h"
@@ -16,8 +18,6 @@ namespace yk::sheet {
 
 namespace {
 
-const QDate kDayZero(1899, 12, 30);
-
 // Record lines of the texts the summary shows (see design_record.h).
 constexpr int kOmoteFlagLine = 6;
 constexpr int kFirstNameLine = 10;
@@ -31,16 +31,6 @@ constexpr int kFuriganaLine = 32;
 constexpr int kSoeTextLine = 38;
 constexpr int kFreeTextLines[] = {47, 52};
 constexpr int kFree2Lines[] = {77, 78, 79, 80, 81, 82, 86, 87};
-
-QString withoutBlanks(const QString &text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text)
-        if (!c.isSpace() && c.unicode() >= 0x20)
-            out += c;
-    return out;
-}
 
 std::optional<QByteArray> readHistoryBytes(const QString &dataFolder, QString *error = nullptr)
 {
@@ -83,7 +73,8 @@ HistorySheet summary(const design::StoreLines &lines, const design::StoredEntry 
     HistorySheet s;
     const QByteArrayView header = lines.line(entry.firstLine);
     if (const std::optional<int> day = design::numberOf(design::commaItem(header, 0)))
-        s.printed = kDayZero.addDays(*day);
+        if (const std::optional<QDateTime> printed = core::fromDayNumber(*day))
+            s.printed = printed->date();
     if (const std::optional<int> n = design::numberOf(design::commaItem(header, 1)))
         s.imageNumber = *n >= 1 && *n <= design::PrintHistory::kCapacity ? *n : 0;
     // As the reader takes it: "印刷しない" unless a recent button is chosen.
@@ -110,7 +101,7 @@ HistorySheet summary(const design::StoreLines &lines, const design::StoredEntry 
         texts << r.text(n);
     for (const int n : kFree2Lines)
         texts << r.text(n);
-    s.searchText = withoutBlanks(texts.join(QString())).toCaseFolded();
+    s.searchText = core::withoutBlanks(texts.join(QString())).toCaseFolded();
     s.recordOffset = lines.lineStart(entry.recordLine(1));
     return s;
 }
