@@ -2,6 +2,8 @@
 
 #include "entries/fuzz_entries.h"
 
+#include <QtGlobal>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -16,6 +18,9 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
         std::fprintf(stderr, "no fuzz target %s\n", YK_FUZZ_TARGET);
         std::abort();
     }
+    // Qt's warnings about damaged pictures would be most of the output and
+    // a good part of the time; a reader's failure shows as a crash.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     yk::fuzz::initialise(argc, argv);
     return 0;
 }
