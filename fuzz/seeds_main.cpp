@@ -42,8 +42,8 @@ void seed(const char *target, const QByteArray &bytes)
 {
     QDir dir(outFolder);
     dir.mkpath(QString::fromLatin1(target));
-    const QString name = QString::fromLatin1(
-        QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
+    const QString name
+        = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
     QFile file(dir.filePath(QString::fromLatin1(target) + u'/' + name));
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);
@@ -55,11 +55,11 @@ QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void seedFiles(const char *target, const QString &folder, const QStringList &patterns,
-               qint64 maxSize)
+void seedFiles(
+    const char *target, const QString &folder, const QStringList &patterns, qint64 maxSize)
 {
     QDirIterator it(QStringLiteral(YK_SOURCE_DIR) + u'/' + folder, patterns, QDir::Files,
-                    QDirIterator::Subdirectories);
+        QDirIterator::Subdirectories);
     while (it.hasNext()) {
         it.next();
         if (it.fileInfo().size() <= maxSize)
@@ -166,6 +166,6 @@ int main(int argc, char **argv)
     seed("picture", encoded(image, "JPG"));
     seed("picture", encoded(image, "BMP"));
     seedFiles("picture", QStringLiteral("tests/data/cli"),
-              {QStringLiteral("*.jpg"), QStringLiteral("*.svg")}, 1 << 16);
+        {QStringLiteral("*.jpg"), QStringLiteral("*.svg")}, 1 << 16);
     return 0;
 }

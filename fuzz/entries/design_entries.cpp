@@ -26,10 +26,10 @@ namespace {
 
 struct RecordContext {
     std::array<catalog::PaperDef, design::kRecentSlots> papers {};
-    QStringList inscriptions {QStringLiteral("御祝"), QStringLiteral("寿"),
-                              QStringLiteral("御礼"), QStringLiteral("内祝")};
+    QStringList inscriptions {QStringLiteral("御祝"), QStringLiteral("寿"), QStringLiteral("御礼"),
+        QStringLiteral("内祝")};
     design::DefaultFaces faces {QStringLiteral("IPAmj明朝"), QStringLiteral("IPAmj明朝"),
-                                QStringLiteral("IPAmj明朝"), QStringLiteral("IPAmj明朝")};
+        QStringLiteral("IPAmj明朝"), QStringLiteral("IPAmj明朝")};
     SilentMessages messages;
     design::DesignReadContext context;
 

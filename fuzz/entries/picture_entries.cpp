@@ -60,8 +60,8 @@ void loadPicture(const std::uint8_t *data, std::size_t size)
     // name: an input that looks like SVG is named so.
     const QByteArray bytes = toBytes(data, size);
     const bool svg = bytes.left(512).contains("<svg");
-    const QString path = scratchFile(svg ? QStringLiteral("fuzz.svg") : QStringLiteral("fuzz.png"),
-                                     data, size);
+    const QString path
+        = scratchFile(svg ? QStringLiteral("fuzz.svg") : QStringLiteral("fuzz.png"), data, size);
     pictures::ImageHolder holder;
     try {
         holder.load(path);

@@ -8,8 +8,8 @@ namespace yk::fuzz {
 
 class SilentMessages : public core::Messages {
 public:
-    core::MessageAnswer show(const QString &, const QString &, core::MessageIcon,
-                             core::MessageButtons buttons) override
+    core::MessageAnswer show(
+        const QString &, const QString &, core::MessageIcon, core::MessageButtons buttons) override
     {
         return core::defaultAnswer(buttons);
     }

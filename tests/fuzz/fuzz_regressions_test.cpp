@@ -23,8 +23,8 @@ const QString &regressionFolder()
 
 void run(const Target &target, const QByteArray &bytes)
 {
-    target.run(reinterpret_cast<const std::uint8_t *>(bytes.constData()),
-               std::size_t(bytes.size()));
+    target.run(
+        reinterpret_cast<const std::uint8_t *>(bytes.constData()), std::size_t(bytes.size()));
 }
 
 class FuzzRegressions : public testing::Test {
@@ -41,8 +41,8 @@ protected:
 
 TEST_F(FuzzRegressions, EveryFolderNamesATarget)
 {
-    const QStringList folders =
-        QDir(regressionFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const QStringList folders
+        = QDir(regressionFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &folder : folders)
         EXPECT_NE(yk::fuzz::findTarget(folder.toStdString()), nullptr) << folder.toStdString();
 }
@@ -51,8 +51,8 @@ TEST_F(FuzzRegressions, SavedInputsReadAgain)
 {
     int inputs = 0;
     for (const Target &target : yk::fuzz::targets()) {
-        QDirIterator it(QDir(regressionFolder()).filePath(QString::fromLatin1(target.name)),
-                        QDir::Files);
+        QDirIterator it(
+            QDir(regressionFolder()).filePath(QString::fromLatin1(target.name)), QDir::Files);
         while (it.hasNext()) {
             const QString path = it.next();
             SCOPED_TRACE(path.toStdString());
@@ -67,8 +67,8 @@ TEST_F(FuzzRegressions, SavedInputsReadAgain)
 
 TEST_F(FuzzRegressions, EveryTargetTakesTinyInputs)
 {
-    const QByteArray inputs[] = {QByteArray(), QByteArray(1, '\0'), QByteArray("\r\n\r\n\"\","),
-                                 QByteArray(300, '\xff')};
+    const QByteArray inputs[]
+        = {QByteArray(), QByteArray(1, '\0'), QByteArray("\r\n\r\n\"\","), QByteArray(300, '\xff')};
     for (const Target &target : yk::fuzz::targets())
         for (const QByteArray &bytes : inputs) {
             SCOPED_TRACE(target.name);
