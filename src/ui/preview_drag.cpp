@@ -116,6 +116,7 @@ SheetDrag::SheetDrag(DragView &view, sheet::SheetDocument &document, QObject *pa
     : QObject(parent)
     , view_(view)
     , document_(document)
+    , watched_(view.viewWidget())
     , overlay_(new DragOverlay(view.viewWidget()))
     , photoLayer_(&document.messages())
 {
@@ -143,7 +144,7 @@ QPoint SheetDrag::clamped(QPoint p) const
 
 bool SheetDrag::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != view_.viewWidget())
+    if (!watched_ || watched != watched_)
         return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress: {

@@ -17,6 +17,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QPointer>
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
@@ -105,6 +106,9 @@ private:
 
     DragView &view_;
     sheet::SheetDocument &document_;
+    // The widget watched, kept apart from the view: while a window is
+    // destroyed its widgets still get events, and the view may be half gone.
+    QPointer<QWidget> watched_;
     DragOverlay *overlay_;
     render::PhotoLayer photoLayer_;
 
