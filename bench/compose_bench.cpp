@@ -26,7 +26,7 @@ using namespace yk;
 namespace {
 
 // B4 upright on a 720 dpi printer page, shown 600 pixels high.
-const render::PageGeometry kPage{
+const render::PageGeometry kPage {
     720, 720, core::roundInt(257 * 720 / 25.4), core::roundInt(364 * 720 / 25.4), 0, 0};
 constexpr int kPreviewHeight = 600;
 const int kPreviewWidth = core::roundInt(600.0 * 257 / 364);
@@ -40,7 +40,7 @@ struct Preview {
     render::BackgroundBuffer background;
     render::BackgroundSettings backgroundSettings;
     render::SheetLayers layers;
-    QImage image{kPreviewWidth, kPreviewHeight, QImage::Format_RGB32};
+    QImage image {kPreviewWidth, kPreviewHeight, QImage::Format_RGB32};
 
     Preview()
     {
@@ -51,16 +51,16 @@ struct Preview {
         render::fitFreeTexts(design, settings, kPage);
         photo.setImage(test::busyPhotograph());
 
-        backgroundSettings =
-            render::backgroundSettingsFor(design, settings, kPage, kPage.pageHeightDots);
+        backgroundSettings
+            = render::backgroundSettingsFor(design, settings, kPage, kPage.pageHeightDots);
         background.build(kPreviewWidth, kPreviewHeight, backgroundSettings);
 
         layers.design = &design;
         layers.settings = &settings;
         layers.names = &names;
         render::sizePhoto(layers.sizes, design, kPage.pageHeightDots, photo.image().size());
-        render::sizeLogo(layers.sizes, design, kPage.pageHeightDots,
-                         render::pictureAspect(design.logoFile));
+        render::sizeLogo(
+            layers.sizes, design, kPage.pageHeightDots, render::pictureAspect(design.logoFile));
         layers.photo = &photo;
         layers.photoLayer = &photoLayer;
         layers.background = &background;

@@ -37,7 +37,7 @@ design::SheetDesign fullSheet()
     d.address = QStringLiteral(
         "東京都千代田区丸の内一丁目一番一号東京駅前ビルディング二十階二〇〇一号室受付");
     d.free2Str = {QStringLiteral("ありがとう"), QStringLiteral("ございました"),
-                  QStringLiteral("またのお越しを"), QStringLiteral("お待ちしております")};
+        QStringLiteral("またのお越しを"), QStringLiteral("お待ちしております")};
     return d;
 }
 

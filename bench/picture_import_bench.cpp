@@ -120,9 +120,7 @@ void BM_ImportPageOfCameraPhotos(benchmark::State &state)
     QCoreApplication::processEvents();
 
     const bool cached = state.range(1) == 1;
-    const auto emptyCache = [] {
-        QDir(cacheFolder().filePath("thumbnails")).removeRecursively();
-    };
+    const auto emptyCache = [] { QDir(cacheFolder().filePath("thumbnails")).removeRecursively(); };
     emptyCache();
     if (cached) {
         QSignalSpy drawn(&dialog, &ui::PictureImportDialog::pageDrawn);

@@ -51,7 +51,10 @@ void fillCatalogues(const core::AppPaths &paths)
 // Notes the first paint of the preview.
 class FirstPaint : public QObject {
 public:
-    explicit FirstPaint(QElapsedTimer &clock) : clock_(clock) {}
+    explicit FirstPaint(QElapsedTimer &clock)
+        : clock_(clock)
+    {
+    }
     qint64 ms = -1;
 
 protected:
@@ -79,7 +82,7 @@ int main(int argc, char **argv)
     qputenv("HOME", home.path().toLocal8Bit());
     QDir().mkpath(home.filePath(QStringLiteral("runtime")));
     QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const core::AppPaths paths(home.filePath(QStringLiteral("data")));
     QDir().mkpath(paths.dataFolder());
     fillCatalogues(paths);
@@ -91,9 +94,8 @@ int main(int argc, char **argv)
     ui::setUpApplication(app);
     FirstPaint firstPaint(clock);
     ui::ProgramHooks hooks;
-    hooks.windowShown = [&](ui::MainWindow &window) {
-        window.preview()->installEventFilter(&firstPaint);
-    };
+    hooks.windowShown
+        = [&](ui::MainWindow &window) { window.preview()->installEventFilter(&firstPaint); };
     ui::runProgram(app, hooks);
     if (firstPaint.ms < 0) {
         std::printf("startup: the main window never painted\n");

@@ -15,7 +15,7 @@ using namespace yk::render;
 namespace {
 
 // An A4-high sheet at 720 dpi shown 600 pixels high: s = 12.
-const PageGeometry kPage{720, 720, 5953, 8419, 0, 0};
+const PageGeometry kPage {720, 720, 5953, 8419, 0, 0};
 const QString kName = QStringLiteral("山田 太郎左衛門次"); // ten characters with the blank
 const QString kFace = QStringLiteral("@ＭＳ Ｐ明朝");
 
@@ -34,7 +34,10 @@ void measureAndDraw(benchmark::State &state, const QString &text, int escapement
     }
 }
 
-void BM_VerticalName(benchmark::State &state) { measureAndDraw(state, kName, kVertical); }
+void BM_VerticalName(benchmark::State &state)
+{
+    measureAndDraw(state, kName, kVertical);
+}
 BENCHMARK(BM_VerticalName)->Unit(benchmark::kMicrosecond);
 
 void BM_MixedVerticalLine(benchmark::State &state)

@@ -60,7 +60,7 @@ void BM_KeystrokeInANameBox(benchmark::State &state)
     application();
     test::ShopFolder shop;
     QFile::copy(QStringLiteral(YK_SOURCE_DIR "/tests/data/cli/photo.jpg"),
-                QDir(shop.paths.npict()).filePath(QStringLiteral("photo.jpg")));
+        QDir(shop.paths.npict()).filePath(QStringLiteral("photo.jpg")));
     if (!shop.load()) {
         state.SkipWithError("the shop's data could not be loaded");
         return;

@@ -8,6 +8,6 @@ namespace yk::catalog {
 
 QByteArray defaultOmoteSdt(); // 46 inscriptions, each in double quotes
 QByteArray defaultOmoteHis(); // the four recent inscriptions, unquoted
-QByteArray defaultBunsSdt();  // six sentences, then 40 empty slots
+QByteArray defaultBunsSdt(); // six sentences, then 40 empty slots
 
 } // namespace yk::catalog

@@ -113,7 +113,10 @@ RecentPapers defaultRecentPapers()
     return recent;
 }
 
-QByteArray defaultPaperSdt() { return defaultPaperCatalogue().fileBytes(); }
+QByteArray defaultPaperSdt()
+{
+    return defaultPaperCatalogue().fileBytes();
+}
 
 QByteArray defaultPaperHis()
 {

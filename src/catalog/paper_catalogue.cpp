@@ -53,7 +53,7 @@ void readRecord(PaperFieldReader &in, int version, PaperDef &p)
 
 core::Outcome PaperCatalogue::load(const QString &path, core::Messages &messages)
 {
-    slots_.fill(PaperDef{});
+    slots_.fill(PaperDef {});
     count_ = 0;
 
     platform::FileCheck check;
@@ -64,8 +64,8 @@ core::Outcome PaperCatalogue::load(const QString &path, core::Messages &messages
         // There but unreadable: starting with an empty catalogue would lose
         // every paper at the next save.
         messages.tell(QStringLiteral("用紙データファイル [") + kFileName
-                          + QStringLiteral("] を読めません。\n") + check.reason,
-                      QStringLiteral("ファイル異常"), core::MessageIcon::Error);
+                + QStringLiteral("] を読めません。\n") + check.reason,
+            QStringLiteral("ファイル異常"), core::MessageIcon::Error);
         return core::Outcome::EndProgram;
     }
     if (file->firstUndecodableLine() > 0)
@@ -75,8 +75,8 @@ core::Outcome PaperCatalogue::load(const QString &path, core::Messages &messages
     const int version = versionOf(file->readLine());
     if (version == 0) {
         messages.tell(QStringLiteral("用紙データファイル [") + kFileName
-                          + QStringLiteral("] が壊れています。"),
-                      QStringLiteral("ファイル異常"), core::MessageIcon::Error);
+                + QStringLiteral("] が壊れています。"),
+            QStringLiteral("ファイル異常"), core::MessageIcon::Error);
         return core::Outcome::EndProgram;
     }
 
@@ -114,8 +114,8 @@ core::Outcome PaperCatalogue::load(const QString &path, core::Messages &messages
     if (damaged) {
         // What could be read is kept; the rest of the table stays empty.
         messages.tell(QStringLiteral("用紙データファイル [") + kFileName
-                          + QStringLiteral("] の一部が読めませんでした。読めた範囲を使います。"),
-                      QStringLiteral("ファイル異常"), core::MessageIcon::Warning);
+                + QStringLiteral("] の一部が読めませんでした。読めた範囲を使います。"),
+            QStringLiteral("ファイル異常"), core::MessageIcon::Warning);
     }
     return core::Outcome::Continue;
 }
@@ -129,7 +129,7 @@ QByteArray PaperCatalogue::fileBytes() const
     for (int i = 0; i < n; ++i) {
         const PaperDef &p = at(i);
         w.quotedLine({p.name, p.maker, p.height, p.width, p.guideType, p.reserved2, p.reserved1,
-                      p.slopeDrop, p.slopeWidth, p.centreOffset, p.flags, p.backgroundFile});
+            p.slopeDrop, p.slopeWidth, p.centreOffset, p.flags, p.backgroundFile});
         w.quotedLine({p.mizuhikiFile});
         w.quotedLine({p.printerName});
     }
@@ -150,7 +150,10 @@ int PaperCatalogue::lastUsedCount() const
     return 0;
 }
 
-void PaperCatalogue::recount() { count_ = lastUsedCount(); }
+void PaperCatalogue::recount()
+{
+    count_ = lastUsedCount();
+}
 
 std::optional<int> PaperCatalogue::firstEmpty() const
 {
@@ -171,7 +174,7 @@ void PaperCatalogue::clear(int i)
 {
     if (!validIndex(i))
         return;
-    at(i) = PaperDef{};
+    at(i) = PaperDef {};
     recount();
 }
 
@@ -180,7 +183,7 @@ void PaperCatalogue::insertBefore(int i)
     if (!validIndex(i))
         return;
     std::move_backward(slots_.begin() + i, slots_.end() - 1, slots_.end());
-    at(i) = PaperDef{};
+    at(i) = PaperDef {};
     recount();
 }
 
@@ -189,7 +192,7 @@ void PaperCatalogue::remove(int i)
     if (!validIndex(i))
         return;
     std::move(slots_.begin() + i + 1, slots_.end(), slots_.begin() + i);
-    at(kSlots - 1) = PaperDef{};
+    at(kSlots - 1) = PaperDef {};
     recount();
 }
 

@@ -74,7 +74,7 @@ private:
     static bool validIndex(int i) { return i >= 0 && i < kSlots; }
     int lastUsedCount() const;
 
-    std::array<PaperDef, kSlots> slots_{};
+    std::array<PaperDef, kSlots> slots_ {};
     int count_ = 0;
 };
 

@@ -14,7 +14,10 @@ namespace yk::catalog {
 
 class PaperFieldReader {
 public:
-    explicit PaperFieldReader(platform::TextFileReader &reader) : reader_(reader) {}
+    explicit PaperFieldReader(platform::TextFileReader &reader)
+        : reader_(reader)
+    {
+    }
 
     void text(QString &out)
     {

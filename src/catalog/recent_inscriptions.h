@@ -34,7 +34,7 @@ public:
     void promote(int k);
 
 private:
-    std::array<QString, kCount> entries_{};
+    std::array<QString, kCount> entries_ {};
 };
 
 } // namespace yk::catalog

@@ -70,9 +70,9 @@ QByteArray RecentPapers::fileBytes(Layout layout) const
     if (layout == Layout::V3)
         w.rawLine(kHeader);
     for (const PaperDef &p : entries_) {
-        for (const platform::Field &f : std::initializer_list<platform::Field>{
-                 p.name, p.maker, p.guideType, p.reserved1, p.reserved2, p.slopeWidth, p.slopeDrop,
-                 p.width, p.height, p.centreOffset, p.flags, p.backgroundFile})
+        for (const platform::Field &f : std::initializer_list<platform::Field> {p.name, p.maker,
+                 p.guideType, p.reserved1, p.reserved2, p.slopeWidth, p.slopeDrop, p.width,
+                 p.height, p.centreOffset, p.flags, p.backgroundFile})
             w.quotedLine({f});
         if (layout == Layout::V3) {
             w.quotedLine({p.mizuhikiFile});

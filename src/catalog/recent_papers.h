@@ -25,7 +25,7 @@ public:
     static inline const QString kFileName = QStringLiteral("paper.his");
 
     enum class Layout {
-        V3,            // with header, fourteen fields per entry
+        V3, // with header, fourteen fields per entry
         WithoutHeader, // the older layout, twelve fields per entry
     };
 
@@ -55,7 +55,7 @@ private:
     // Entries 0..k-1 move one place down over entry k; entry 0 becomes p.
     void bringToFront(int k, const PaperDef &p);
 
-    std::array<PaperDef, kCount> entries_{};
+    std::array<PaperDef, kCount> entries_ {};
 };
 
 } // namespace yk::catalog

@@ -21,8 +21,8 @@ QByteArray preparedSideInscriptionsBytes(const QStringList &encodedTexts)
     return w.bytes();
 }
 
-QByteArray
-recentSideInscriptionsBytes(const std::array<QString, kRecentSideInscriptions> &encodedTexts)
+QByteArray recentSideInscriptionsBytes(
+    const std::array<QString, kRecentSideInscriptions> &encodedTexts)
 {
     platform::TextFileWriter w;
     for (const QString &text : encodedTexts) {

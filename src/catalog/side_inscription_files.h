@@ -22,8 +22,8 @@ constexpr int kRecentSideInscriptions = 5;
 // The file bytes for texts already in line encoding. Texts beyond the
 // capacity are not written.
 QByteArray preparedSideInscriptionsBytes(const QStringList &encodedTexts);
-QByteArray
-recentSideInscriptionsBytes(const std::array<QString, kRecentSideInscriptions> &encodedTexts);
+QByteArray recentSideInscriptionsBytes(
+    const std::array<QString, kRecentSideInscriptions> &encodedTexts);
 
 QByteArray defaultSoegakiSdt();
 QByteArray defaultSoelistHis();

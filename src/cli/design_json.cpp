@@ -9,8 +9,7 @@ using design::TextElement;
 
 namespace {
 
-template <typename Array>
-QJsonArray array(const Array &items)
+template <typename Array> QJsonArray array(const Array &items)
 {
     QJsonArray a;
     for (const auto &v : items) {
@@ -27,22 +26,31 @@ QJsonArray array(const Array &items)
 QString textElementName(TextElement element)
 {
     switch (element) {
-    case TextElement::Omote: return QStringLiteral("Omote");
-    case TextElement::Soe: return QStringLiteral("Soe");
-    case TextElement::Names: return QStringLiteral("Names");
-    case TextElement::Address: return QStringLiteral("Address");
-    case TextElement::Company: return QStringLiteral("Company");
-    case TextElement::Title: return QStringLiteral("Title");
-    case TextElement::Furigana: return QStringLiteral("Furigana");
-    case TextElement::Free: return QStringLiteral("Free");
-    case TextElement::Free2: return QStringLiteral("Free2");
+    case TextElement::Omote:
+        return QStringLiteral("Omote");
+    case TextElement::Soe:
+        return QStringLiteral("Soe");
+    case TextElement::Names:
+        return QStringLiteral("Names");
+    case TextElement::Address:
+        return QStringLiteral("Address");
+    case TextElement::Company:
+        return QStringLiteral("Company");
+    case TextElement::Title:
+        return QStringLiteral("Title");
+    case TextElement::Furigana:
+        return QStringLiteral("Furigana");
+    case TextElement::Free:
+        return QStringLiteral("Free");
+    case TextElement::Free2:
+        return QStringLiteral("Free2");
     }
     return QString();
 }
 
 QJsonObject paperJson(const catalog::PaperDef &p)
 {
-    return QJsonObject{
+    return QJsonObject {
         {"name", p.name},
         {"maker", p.maker},
         {"guideType", p.guideType},
@@ -65,11 +73,11 @@ QJsonObject designJson(const SheetDesign &d)
     QJsonObject styles;
     for (TextElement e : design::kAllTextElements) {
         const design::TextStyle &s = d.style(e);
-        styles.insert(textElementName(e), QJsonObject{{"fontName", s.fontName},
-                                                      {"colorIndex", s.colorIndex},
-                                                      {"aspect", s.aspect}});
+        styles.insert(textElementName(e),
+            QJsonObject {
+                {"fontName", s.fontName}, {"colorIndex", s.colorIndex}, {"aspect", s.aspect}});
     }
-    return QJsonObject{
+    return QJsonObject {
         {"hasOmote", d.hasOmote},
         {"omoteSlot", d.omoteSlot},
         {"omoteText", d.omoteText},
@@ -143,15 +151,16 @@ QJsonObject designJson(const SheetDesign &d)
 
 QJsonObject loadedDesignJson(const sheet::LoadedDesign &loaded)
 {
-    QJsonObject paper{{"found", loaded.catalogueIndex.has_value()}};
+    QJsonObject paper {{"found", loaded.catalogueIndex.has_value()}};
     paper.insert("catalogueIndex",
-                 loaded.catalogueIndex ? QJsonValue(*loaded.catalogueIndex) : QJsonValue());
-    return QJsonObject{
-        {"source", QJsonObject{{"path", loaded.path},
-                               {"kind", loaded.kind == sheet::DesignFileKind::Pattern
-                                            ? QStringLiteral("pattern")
-                                            : QStringLiteral("record")},
-                               {"version", loaded.version}}},
+        loaded.catalogueIndex ? QJsonValue(*loaded.catalogueIndex) : QJsonValue());
+    return QJsonObject {
+        {"source",
+            QJsonObject {{"path", loaded.path},
+                {"kind",
+                    loaded.kind == sheet::DesignFileKind::Pattern ? QStringLiteral("pattern")
+                                                                  : QStringLiteral("record")},
+                {"version", loaded.version}}},
         {"design", designJson(loaded.design)},
         {"paper", paper},
     };

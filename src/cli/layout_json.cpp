@@ -10,7 +10,7 @@ namespace {
 
 QJsonObject geometryJson(const print::PrintGeometry &g)
 {
-    return QJsonObject{
+    return QJsonObject {
         {"paperRefused", g.paperRefused},
         {"excessWidthMm", g.excessWidthMm},
         {"excessHeightMm", g.excessHeightMm},
@@ -30,12 +30,12 @@ QJsonObject geometryJson(const print::PrintGeometry &g)
 
 QJsonObject itemJson(const render::NamesItemLayout &item)
 {
-    return QJsonObject{{"xRight", item.xRight}, {"width", item.width}, {"length", item.length}};
+    return QJsonObject {{"xRight", item.xRight}, {"width", item.width}, {"length", item.length}};
 }
 
 QJsonObject namesJson(const render::NamesLayout &n)
 {
-    return QJsonObject{
+    return QJsonObject {
         {"address", itemJson(n.address)},
         {"company", itemJson(n.company)},
         {"title", itemJson(n.title)},
@@ -54,7 +54,7 @@ QJsonObject namesJson(const render::NamesLayout &n)
 
 QJsonObject sizesJson(const design::SheetDesign &d, const render::PictureSizes &p)
 {
-    return QJsonObject{
+    return QJsonObject {
         {"omoteSize", d.omoteSize.value()},
         {"nameSize", d.nameSize},
         {"furiSize", d.furiSize},
@@ -63,7 +63,7 @@ QJsonObject sizesJson(const design::SheetDesign &d, const render::PictureSizes &
         {"titleSize", d.titleSize},
         {"titleBeside", d.titleBeside},
         {"soeSize", d.soeSize},
-        {"sizeFree", QJsonArray{d.sizeFree[0], d.sizeFree[1]}},
+        {"sizeFree", QJsonArray {d.sizeFree[0], d.sizeFree[1]}},
         {"free2Size", d.free2Size.value()},
         {"photoWidth", p.photoWidth},
         {"photoHeight", p.photoHeight},
@@ -76,7 +76,7 @@ QJsonObject sizesJson(const design::SheetDesign &d, const render::PictureSizes &
 
 QJsonObject rectJson(const render::ElementRect &r)
 {
-    return QJsonObject{{"left", r.left}, {"top", r.top}, {"width", r.width}, {"height", r.height}};
+    return QJsonObject {{"left", r.left}, {"top", r.top}, {"width", r.width}, {"height", r.height}};
 }
 
 QJsonObject elementsJson(const render::ElementRects &rects)
@@ -84,7 +84,7 @@ QJsonObject elementsJson(const render::ElementRects &rects)
     QJsonArray free2;
     for (int i = 0; i < render::ElementRects::kFree2Lines; ++i)
         free2.append(rectJson(rects.rect(SheetElement::Free2Line, i)));
-    return QJsonObject{
+    return QJsonObject {
         {"Omote", rectJson(rects.rect(SheetElement::Omote))},
         {"Address", rectJson(rects.rect(SheetElement::Address))},
         {"Company", rectJson(rects.rect(SheetElement::Company))},
@@ -101,26 +101,24 @@ QJsonObject elementsJson(const render::ElementRects &rects)
 
 } // namespace
 
-QJsonObject layoutJson(const QString &printerName, int printerSlot,
-                       const sheet::SheetDocument &document)
+QJsonObject layoutJson(
+    const QString &printerName, int printerSlot, const sheet::SheetDocument &document)
 {
     const sheet::PrinterPage &page = document.page();
     const design::SheetDesign &design = document.design();
     const render::ElementRects rects = document.elementRectsFor(
         QSize(page.geometry.pageWidthDots, page.geometry.pageHeightDots), false);
     const platform::DeviceMetrics &m = page.metrics;
-    return QJsonObject{
-        {"printer", QJsonObject{{"name", printerName}, {"slot", printerSlot}}},
+    return QJsonObject {
+        {"printer", QJsonObject {{"name", printerName}, {"slot", printerSlot}}},
         {"printGeometry", geometryJson(page.geometry)},
-        {"printOrigin", QJsonObject{{"xDots", page.origin.xDots}, {"yDots", page.origin.yDots}}},
-        {"page", QJsonObject{{"sheetWidthDots", m.physicalWidth},
-                             {"sheetHeightDots", m.physicalHeight},
-                             {"printableLeftDots", m.physicalOffsetX},
-                             {"printableTopDots", m.physicalOffsetY},
-                             {"printableWidthDots", m.horzRes},
-                             {"printableHeightDots", m.vertRes},
-                             {"surfaceWidth", page.surfaceSize.width()},
-                             {"surfaceHeight", page.surfaceSize.height()}}},
+        {"printOrigin", QJsonObject {{"xDots", page.origin.xDots}, {"yDots", page.origin.yDots}}},
+        {"page",
+            QJsonObject {{"sheetWidthDots", m.physicalWidth}, {"sheetHeightDots", m.physicalHeight},
+                {"printableLeftDots", m.physicalOffsetX}, {"printableTopDots", m.physicalOffsetY},
+                {"printableWidthDots", m.horzRes}, {"printableHeightDots", m.vertRes},
+                {"surfaceWidth", page.surfaceSize.width()},
+                {"surfaceHeight", page.surfaceSize.height()}}},
         {"sizes", sizesJson(design, document.pictureSizes())},
         {"namesLayout", namesJson(document.namesLayout())},
         {"elements", elementsJson(rects)},

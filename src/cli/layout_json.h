@@ -11,7 +11,7 @@ namespace yk::cli {
 
 // The document's sheet as laid out; the rectangles are those on the
 // printer page (one surface pixel a dot).
-QJsonObject layoutJson(const QString &printerName, int printerSlot,
-                       const sheet::SheetDocument &document);
+QJsonObject layoutJson(
+    const QString &printerName, int printerSlot, const sheet::SheetDocument &document);
 
 } // namespace yk::cli

@@ -31,8 +31,8 @@ bool frameUsable(const PageFrame &f)
 
 } // namespace
 
-bool writePdfPage(const QString &path, const PageFrame &frame, const PageDrawing &draw,
-                  QString *error)
+bool writePdfPage(
+    const QString &path, const PageFrame &frame, const PageDrawing &draw, QString *error)
 {
     if (!frameUsable(frame))
         return fail(error, QStringLiteral("用紙の大きさがありません。"));
@@ -44,14 +44,13 @@ bool writePdfPage(const QString &path, const PageFrame &frame, const PageDrawing
         writer.setResolution(frame.dpiX);
         writer.setCreator(QStringLiteral("ゆいかざ"));
         // The page in points, in the orientation the printer page has.
-        const QSizeF points(frame.sheetWidthDots * 72.0 / frame.dpiX,
-                            frame.sheetHeightDots * 72.0 / frame.dpiY);
+        const QSizeF points(
+            frame.sheetWidthDots * 72.0 / frame.dpiX, frame.sheetHeightDots * 72.0 / frame.dpiY);
         const bool landscape = points.width() > points.height();
         const QPageSize size(landscape ? points.transposed() : points, QPageSize::Point, QString(),
-                             QPageSize::ExactMatch);
+            QPageSize::ExactMatch);
         writer.setPageLayout(QPageLayout(size,
-                                         landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                         QMarginsF(0, 0, 0, 0)));
+            landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         QPainter painter;
         if (!painter.begin(&writer)) {
             file.cancelWriting();
@@ -72,7 +71,7 @@ bool writePdfPage(const QString &path, const PageFrame &frame, const PageDrawing
 }
 
 bool writePngPage(const QString &path, const PageFrame &frame, int dpi, const PageDrawing &draw,
-                  QString *error, qint64 bandBytes)
+    QString *error, qint64 bandBytes)
 {
     if (!frameUsable(frame))
         return fail(error, QStringLiteral("用紙の大きさがありません。"));
@@ -85,8 +84,8 @@ bool writePngPage(const QString &path, const PageFrame &frame, int dpi, const Pa
     const int bandRows = int(std::clamp<qint64>(bandBytes / (4 * qint64(width)), 1, height));
 
     // The page is composed once; each band plays it back.
-    PageRecording recording(QSize(frame.sheetWidthDots, frame.sheetHeightDots), frame.dpiX,
-                            frame.dpiY);
+    PageRecording recording(
+        QSize(frame.sheetWidthDots, frame.sheetHeightDots), frame.dpiX, frame.dpiY);
     {
         QPainter painter(&recording);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -119,16 +118,17 @@ bool writePngPage(const QString &path, const PageFrame &frame, int dpi, const Pa
     }
     if (!png.finish()) {
         file.cancelWriting();
-        return fail(error, file.errorString().isEmpty() ? QStringLiteral("PNG を書けません。")
-                                                        : file.errorString());
+        return fail(error,
+            file.errorString().isEmpty() ? QStringLiteral("PNG を書けません。")
+                                         : file.errorString());
     }
     if (!file.commit())
         return fail(error, file.errorString());
     return true;
 }
 
-bool writePngPicture(const QString &path, int width, int height, const PageDrawing &draw,
-                     QString *error)
+bool writePngPicture(
+    const QString &path, int width, int height, const PageDrawing &draw, QString *error)
 {
     QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull())

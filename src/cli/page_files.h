@@ -16,7 +16,7 @@ namespace yk::cli {
 struct PageFrame {
     int dpiX = 0;
     int dpiY = 0;
-    int sheetWidthDots = 0;  // the whole sheet in the page's orientation
+    int sheetWidthDots = 0; // the whole sheet in the page's orientation
     int sheetHeightDots = 0;
     int printableLeftDots = 0; // where the printer's drawing origin lies on it
     int printableTopDots = 0;
@@ -29,8 +29,8 @@ using PageDrawing = std::function<bool(QPainter &)>;
 
 // A one-page PDF of the sheet's size; what the drawing gives as paths stays
 // paths. The file appears only when complete.
-bool writePdfPage(const QString &path, const PageFrame &frame, const PageDrawing &draw,
-                  QString *error);
+bool writePdfPage(
+    const QString &path, const PageFrame &frame, const PageDrawing &draw, QString *error);
 
 // A PNG of the sheet at `dpi` (the printer's resolution when 0), on white.
 // The drawing is run once into a recording that is played back in bands of
@@ -38,10 +38,10 @@ bool writePdfPage(const QString &path, const PageFrame &frame, const PageDrawing
 // resolution. The file appears only when complete.
 constexpr qint64 kPngBandBytes = 24 * 1024 * 1024;
 bool writePngPage(const QString &path, const PageFrame &frame, int dpi, const PageDrawing &draw,
-                  QString *error, qint64 bandBytes = kPngBandBytes);
+    QString *error, qint64 bandBytes = kPngBandBytes);
 
 // A PNG of a picture drawn at its own size on white (the preview surface).
-bool writePngPicture(const QString &path, int width, int height, const PageDrawing &draw,
-                     QString *error);
+bool writePngPicture(
+    const QString &path, int width, int height, const PageDrawing &draw, QString *error);
 
 } // namespace yk::cli

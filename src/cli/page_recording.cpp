@@ -56,13 +56,17 @@ struct TiledPixmapCall {
     QPointF offset;
 };
 
-using Call = std::variant<StateChange, PathCall, PolygonCall, ImageCall, PixmapCall, TiledPixmapCall>;
+using Call
+    = std::variant<StateChange, PathCall, PolygonCall, ImageCall, PixmapCall, TiledPixmapCall>;
 
 } // namespace
 
 class PageRecording::Engine : public QPaintEngine {
 public:
-    Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    Engine()
+        : QPaintEngine(QPaintEngine::AllFeatures)
+    {
+    }
 
     bool begin(QPaintDevice *) override { return true; }
     bool end() override { return true; }
@@ -101,60 +105,73 @@ public:
         calls.emplace_back(std::move(c));
     }
 
-    void drawPath(const QPainterPath &path) override
-    {
-        calls.emplace_back(PathCall{path});
-    }
+    void drawPath(const QPainterPath &path) override { calls.emplace_back(PathCall {path}); }
 
     void drawPolygon(const QPointF *points, int count, PolygonDrawMode mode) override
     {
-        calls.emplace_back(PolygonCall{QPolygonF(QList<QPointF>(points, points + count)), mode});
+        calls.emplace_back(PolygonCall {QPolygonF(QList<QPointF>(points, points + count)), mode});
     }
 
     void drawImage(const QRectF &target, const QImage &image, const QRectF &source,
-                   Qt::ImageConversionFlags flags) override
+        Qt::ImageConversionFlags flags) override
     {
-        calls.emplace_back(ImageCall{target, image, source, flags});
+        calls.emplace_back(ImageCall {target, image, source, flags});
     }
 
     void drawPixmap(const QRectF &target, const QPixmap &pixmap, const QRectF &source) override
     {
-        calls.emplace_back(PixmapCall{target, pixmap, source});
+        calls.emplace_back(PixmapCall {target, pixmap, source});
     }
 
-    void drawTiledPixmap(const QRectF &target, const QPixmap &pixmap, const QPointF &offset) override
+    void drawTiledPixmap(
+        const QRectF &target, const QPixmap &pixmap, const QPointF &offset) override
     {
-        calls.emplace_back(TiledPixmapCall{target, pixmap, offset});
+        calls.emplace_back(TiledPixmapCall {target, pixmap, offset});
     }
 
     std::vector<Call> calls;
 };
 
 PageRecording::PageRecording(QSize size, int dpiX, int dpiY)
-    : size_(size), dpiX_(dpiX), dpiY_(dpiY), engine_(std::make_unique<Engine>())
+    : size_(size)
+    , dpiX_(dpiX)
+    , dpiY_(dpiY)
+    , engine_(std::make_unique<Engine>())
 {
 }
 
 PageRecording::~PageRecording() = default;
 
-QPaintEngine *PageRecording::paintEngine() const { return engine_.get(); }
-
+QPaintEngine *PageRecording::paintEngine() const
+{
+    return engine_.get();
+}
 
 int PageRecording::metric(PaintDeviceMetric metric) const
 {
     switch (metric) {
-    case PdmWidth: return size_.width();
-    case PdmHeight: return size_.height();
-    case PdmWidthMM: return int(size_.width() * 25.4 / dpiX_);
-    case PdmHeightMM: return int(size_.height() * 25.4 / dpiY_);
-    case PdmNumColors: return 0x7fffffff;
-    case PdmDepth: return 32;
+    case PdmWidth:
+        return size_.width();
+    case PdmHeight:
+        return size_.height();
+    case PdmWidthMM:
+        return int(size_.width() * 25.4 / dpiX_);
+    case PdmHeightMM:
+        return int(size_.height() * 25.4 / dpiY_);
+    case PdmNumColors:
+        return 0x7fffffff;
+    case PdmDepth:
+        return 32;
     case PdmDpiX:
-    case PdmPhysicalDpiX: return dpiX_;
+    case PdmPhysicalDpiX:
+        return dpiX_;
     case PdmDpiY:
-    case PdmPhysicalDpiY: return dpiY_;
-    case PdmDevicePixelRatio: return 1;
-    case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+    case PdmPhysicalDpiY:
+        return dpiY_;
+    case PdmDevicePixelRatio:
+        return 1;
+    case PdmDevicePixelRatioScaled:
+        return int(devicePixelRatioFScale());
     }
     return QPaintDevice::metric(metric);
 }
@@ -197,10 +214,18 @@ void PageRecording::play(QPainter &painter, const QTransform &base) const
             painter.drawPath(c->path);
         } else if (const auto *c = std::get_if<PolygonCall>(&call)) {
             switch (c->mode) {
-            case QPaintEngine::PolylineMode: painter.drawPolyline(c->points); break;
-            case QPaintEngine::OddEvenMode: painter.drawPolygon(c->points, Qt::OddEvenFill); break;
-            case QPaintEngine::WindingMode: painter.drawPolygon(c->points, Qt::WindingFill); break;
-            case QPaintEngine::ConvexMode: painter.drawConvexPolygon(c->points); break;
+            case QPaintEngine::PolylineMode:
+                painter.drawPolyline(c->points);
+                break;
+            case QPaintEngine::OddEvenMode:
+                painter.drawPolygon(c->points, Qt::OddEvenFill);
+                break;
+            case QPaintEngine::WindingMode:
+                painter.drawPolygon(c->points, Qt::WindingFill);
+                break;
+            case QPaintEngine::ConvexMode:
+                painter.drawConvexPolygon(c->points);
+                break;
             }
         } else if (const auto *c = std::get_if<ImageCall>(&call)) {
             painter.drawImage(c->target, c->image, c->source, c->flags);

@@ -28,11 +28,14 @@ struct PngRows::State {
     int rowsWritten = 0;
     bool ok = true;
     bool finished = false;
-    z_stream zs{};
+    z_stream zs {};
     QByteArray row; // one filter byte + RGB triples
     QByteArray out;
 
-    explicit State(QIODevice &d) : device(d) {}
+    explicit State(QIODevice &d)
+        : device(d)
+    {
+    }
 
     void chunk(const char type[4], const QByteArray &data)
     {
@@ -40,8 +43,8 @@ struct PngRows::State {
         putBig32(c, static_cast<quint32>(data.size()));
         c.append(type, 4);
         c.append(data);
-        uLong crc = crc32(0, reinterpret_cast<const Bytef *>(c.constData() + 4),
-                          static_cast<uInt>(c.size() - 4));
+        uLong crc = crc32(
+            0, reinterpret_cast<const Bytef *>(c.constData() + 4), static_cast<uInt>(c.size() - 4));
         putBig32(c, static_cast<quint32>(crc));
         if (ok && device.write(c) != c.size())
             ok = false;

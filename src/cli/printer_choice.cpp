@@ -18,8 +18,8 @@ int slotOfEntry(const core::AppSettings &settings, const QString &name)
 
 } // namespace
 
-bool choosePrinter(sheet::SheetDocument &doc, const platform::PrinterSystem &system,
-                   const QString &name)
+bool choosePrinter(
+    sheet::SheetDocument &doc, const platform::PrinterSystem &system, const QString &name)
 {
     print::PrinterSelection &selection = doc.printers();
     core::AppSettings &settings = doc.data().settings;
@@ -30,9 +30,10 @@ bool choosePrinter(sheet::SheetDocument &doc, const platform::PrinterSystem &sys
 
     const catalog::PaperDef &paper = doc.design().currentPaper;
     if (paper.width <= 0 || paper.height <= 0) {
-        messages.tell(QStringLiteral("用紙 [%1 %2] の大きさがわかりません。用紙一覧にない用紙です。")
-                          .arg(paper.maker.trimmed(), paper.name.trimmed()),
-                      QStringLiteral("用紙エラー"), core::MessageIcon::Error);
+        messages.tell(
+            QStringLiteral("用紙 [%1 %2] の大きさがわかりません。用紙一覧にない用紙です。")
+                .arg(paper.maker.trimmed(), paper.name.trimmed()),
+            QStringLiteral("用紙エラー"), core::MessageIcon::Error);
         return false;
     }
 
@@ -58,7 +59,7 @@ bool choosePrinter(sheet::SheetDocument &doc, const platform::PrinterSystem &sys
     } else {
         messages.tell(QStringLiteral("プリンタ [%1] がみつかりません。\n使えるプリンタ: %2")
                           .arg(name, system.printerNames().join(QStringLiteral(", "))),
-                      kPrinterNameTitle, core::MessageIcon::Error);
+            kPrinterNameTitle, core::MessageIcon::Error);
         return false;
     }
     doc.refreshPage();

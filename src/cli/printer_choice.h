@@ -13,7 +13,7 @@ namespace yk::cli {
 
 // False when there is no such printer, the paper has no size, or the printer
 // refuses the paper; each is reported through the document's messages.
-bool choosePrinter(sheet::SheetDocument &document, const platform::PrinterSystem &system,
-                   const QString &name);
+bool choosePrinter(
+    sheet::SheetDocument &document, const platform::PrinterSystem &system, const QString &name);
 
 } // namespace yk::cli

@@ -36,14 +36,14 @@ std::optional<QSize> previewSize(const QString &text)
 
 const QStringList &valueOptions()
 {
-    static const QStringList names{"--data-dir", "--printer", "--out",   "--dpi",
-                                   "--preview",  "--copies",  "--write-design", "--batch"};
+    static const QStringList names {"--data-dir", "--printer", "--out", "--dpi", "--preview",
+        "--copies", "--write-design", "--batch"};
     return names;
 }
 
 const QStringList &flagOptions()
 {
-    static const QStringList names{"--print", "--dump-design", "--layout", "--strict"};
+    static const QStringList names {"--print", "--dump-design", "--layout", "--strict"};
     return names;
 }
 
@@ -59,7 +59,7 @@ ParsedArguments failure(const QString &error)
 ParsedArguments parseRenderArguments(const QStringList &arguments)
 {
     std::map<QString, QString> given; // option -> value ("" for a flag)
-    QStringList order;                // the actions in the order given
+    QStringList order; // the actions in the order given
     QStringList positional;
 
     for (int i = 0; i < arguments.size(); ++i) {
@@ -107,8 +107,8 @@ ParsedArguments parseRenderArguments(const QStringList &arguments)
         return failure(QStringLiteral("出力の指定がありません。--out, --print, --dump-design, "
                                       "--layout, --write-design のどれかを指定してください。"));
     if (order.size() > 1)
-        return failure(
-            QStringLiteral("出力の指定は一つだけにしてください: %1").arg(order.join(QStringLiteral(", "))));
+        return failure(QStringLiteral("出力の指定は一つだけにしてください: %1")
+                           .arg(order.join(QStringLiteral(", "))));
 
     RenderOptions o;
     auto has = [&given](const char *name) { return given.count(QString::fromLatin1(name)) > 0; };
@@ -130,10 +130,11 @@ ParsedArguments parseRenderArguments(const QStringList &arguments)
         if (o.batchFile.isEmpty())
             return failure(QStringLiteral("--batch に値がありません。"));
         const bool pdf = order.front() == u"--out"
-                         && valueOf("--out").endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
+            && valueOf("--out").endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
         if ((!pdf && order.front() != u"--print") || has("--preview") || has("--copies"))
-            return failure(QStringLiteral("--batch は --out FILE.pdf か --print と一緒に指定してください"
-                                          " (枚数は一覧の「枚数」の列)。"));
+            return failure(
+                QStringLiteral("--batch は --out FILE.pdf か --print と一緒に指定してください"
+                               " (枚数は一覧の「枚数」の列)。"));
     }
 
     const QString action = order.front();
@@ -144,8 +145,9 @@ ParsedArguments parseRenderArguments(const QStringList &arguments)
         else if (o.outFile.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
             o.format = OutFormat::Png;
         else
-            return failure(QStringLiteral("--out のファイル名は .pdf か .png で終わるようにしてください: %1")
-                               .arg(o.outFile));
+            return failure(
+                QStringLiteral("--out のファイル名は .pdf か .png で終わるようにしてください: %1")
+                    .arg(o.outFile));
         o.action = has("--preview") ? RenderAction::Preview : RenderAction::Out;
     } else if (action == u"--print") {
         o.action = RenderAction::Print;
@@ -165,14 +167,16 @@ ParsedArguments parseRenderArguments(const QStringList &arguments)
             return failure(QStringLiteral("--preview には --out FILE.png が必要です。"));
         const std::optional<QSize> size = previewSize(valueOf("--preview"));
         if (!size)
-            return failure(QStringLiteral("--preview は 幅x高さ (例 800x480、各 1 から %1) で指定してください: %2")
+            return failure(QStringLiteral(
+                "--preview は 幅x高さ (例 800x480、各 1 から %1) で指定してください: %2")
                                .arg(RenderOptions::kMaxPreviewSide)
                                .arg(valueOf("--preview")));
         o.previewSize = *size;
     }
     if (has("--dpi")) {
         if (o.action != RenderAction::Out || o.format != OutFormat::Png)
-            return failure(QStringLiteral("--dpi は印刷面の PNG 出力 (--out FILE.png) にだけ指定できます。"));
+            return failure(
+                QStringLiteral("--dpi は印刷面の PNG 出力 (--out FILE.png) にだけ指定できます。"));
         o.dpi = wholeNumber(valueOf("--dpi"), RenderOptions::kMinDpi, RenderOptions::kMaxDpi);
         if (!o.dpi)
             return failure(QStringLiteral("--dpi は %1 から %2 の整数で指定してください: %3")
@@ -183,8 +187,8 @@ ParsedArguments parseRenderArguments(const QStringList &arguments)
     if (has("--copies")) {
         if (o.action != RenderAction::Print)
             return failure(QStringLiteral("--copies は --print と一緒にだけ指定できます。"));
-        o.copies = wholeNumber(valueOf("--copies"), RenderOptions::kMinCopies,
-                               RenderOptions::kMaxCopies);
+        o.copies = wholeNumber(
+            valueOf("--copies"), RenderOptions::kMinCopies, RenderOptions::kMaxCopies);
         if (!o.copies)
             return failure(QStringLiteral("--copies は %1 から %2 の整数で指定してください: %3")
                                .arg(RenderOptions::kMinCopies)
@@ -201,13 +205,17 @@ QString renderUsage()
 {
     return QStringLiteral(
         "使い方:\n"
-        "  yuikaza-render [--data-dir DIR] [--printer NAME] [DESIGN] --out FILE.pdf|FILE.png [--dpi N]\n"
+        "  yuikaza-render [--data-dir DIR] [--printer NAME] [DESIGN] --out FILE.pdf|FILE.png "
+        "[--dpi N]\n"
         "  yuikaza-render [--data-dir DIR] [DESIGN] --preview WIDTHxHEIGHT --out FILE.png\n"
         "  yuikaza-render [--data-dir DIR] [--printer NAME] [DESIGN] --print [--copies N]\n"
-        "  yuikaza-render [--data-dir DIR] [DESIGN] --dump-design | --layout | --write-design FILE\n"
-        "  yuikaza-render [--data-dir DIR] [--printer NAME] [DESIGN] --batch LIST.csv --out FILE.pdf|--print\n"
+        "  yuikaza-render [--data-dir DIR] [DESIGN] --dump-design | --layout | --write-design "
+        "FILE\n"
+        "  yuikaza-render [--data-dir DIR] [--printer NAME] [DESIGN] --batch LIST.csv --out "
+        "FILE.pdf|--print\n"
         "\n"
-        "  DESIGN          デザインファイル (NOSHI.DEF と同じ形式) またはパターンファイル (*.ptn)。\n"
+        "  DESIGN          デザインファイル (NOSHI.DEF と同じ形式) またはパターンファイル "
+        "(*.ptn)。\n"
         "                  省略するとデータフォルダの NOSHI.DEF。\n"
         "  --data-dir DIR  データフォルダ (省略時はゆいかざと同じ)。足りないファイルとフォルダは\n"
         "                  ゆいかざの起動時と同じように作ります (既存のものは変えません)。\n"

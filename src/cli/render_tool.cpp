@@ -31,29 +31,30 @@ void printJson(QTextStream &out, const QJsonObject &object)
     out.flush();
 }
 
-int writeDesignFile(const sheet::LoadedDesign &loaded, const QString &path, core::Messages &messages)
+int writeDesignFile(
+    const sheet::LoadedDesign &loaded, const QString &path, core::Messages &messages)
 {
     QString error;
     if (design::saveLastDesign(path, loaded.design, &error))
         return kExitOk;
     messages.tell(QStringLiteral("デザインファイル [%1] に書き込めませんでした。%2")
                       .arg(QDir::toNativeSeparators(path), error),
-                  core::applicationTitle(), core::MessageIcon::Error);
+        core::applicationTitle(), core::MessageIcon::Error);
     return kExitFailed;
 }
 
 PageFrame pageFrame(const sheet::PrinterPage &page)
 {
     const platform::DeviceMetrics &m = page.metrics;
-    return {m.logPixelsX,    m.logPixelsY,     m.physicalWidth,
-            m.physicalHeight, m.physicalOffsetX, m.physicalOffsetY};
+    return {m.logPixelsX, m.logPixelsY, m.physicalWidth, m.physicalHeight, m.physicalOffsetX,
+        m.physicalOffsetY};
 }
 
 void reportOutputFailure(core::Messages &messages, const QString &path, const QString &why)
 {
     messages.tell(QStringLiteral("ファイル [%1] を作れませんでした。%2")
                       .arg(QDir::toNativeSeparators(path), why),
-                  core::applicationTitle(), core::MessageIcon::Error);
+        core::applicationTitle(), core::MessageIcon::Error);
 }
 
 // The pictures of the design the data folder lacks or cannot read, told
@@ -77,23 +78,21 @@ core::MessageIcon pictureIcon(const PictureCheck &check)
 bool mayGoOut(const render::LeftOut &leftOut, const PictureCheck &check)
 {
     for (const QString &message :
-         sheet::unreadablePictureMessages(*check.design, leftOut.unreadable, check.told))
+        sheet::unreadablePictureMessages(*check.design, leftOut.unreadable, check.told))
         check.messages->tell(message, core::applicationTitle(), pictureIcon(check));
     return !leftOut.failed && !(check.strict && leftOut.unreadable);
 }
 
-int writePage(const RenderOptions &options, const QString &path,
-              const sheet::SheetDocument &doc, core::Messages &messages, const PictureCheck &check)
+int writePage(const RenderOptions &options, const QString &path, const sheet::SheetDocument &doc,
+    core::Messages &messages, const PictureCheck &check)
 {
     const sheet::PrinterPage &page = doc.page();
-    const PageDrawing draw = [&](QPainter &painter) {
-        return mayGoOut(doc.drawPrinterPage(painter), check);
-    };
+    const PageDrawing draw
+        = [&](QPainter &painter) { return mayGoOut(doc.drawPrinterPage(painter), check); };
     QString error;
     const bool written = options.format == OutFormat::Pdf
-                             ? writePdfPage(path, pageFrame(page), draw, &error)
-                             : writePngPage(path, pageFrame(page), options.dpi.value_or(0), draw,
-                                            &error);
+        ? writePdfPage(path, pageFrame(page), draw, &error)
+        : writePngPage(path, pageFrame(page), options.dpi.value_or(0), draw, &error);
     if (written)
         return kExitOk;
     if (!error.isEmpty())
@@ -101,9 +100,8 @@ int writePage(const RenderOptions &options, const QString &path,
     return kExitFailed;
 }
 
-int writePreview(const RenderOptions &options, const QString &path,
-                 const sheet::SheetDocument &doc, core::Messages &messages,
-                 const PictureCheck &check)
+int writePreview(const RenderOptions &options, const QString &path, const sheet::SheetDocument &doc,
+    core::Messages &messages, const PictureCheck &check)
 {
     const QSize size = options.previewSize;
     const PageDrawing draw = [&](QPainter &painter) {
@@ -125,7 +123,7 @@ int writePreview(const RenderOptions &options, const QString &path,
 // The print button's own job, without its questions and without recording
 // anything: a script prints from the shop's data but never changes it.
 int printSheet(sheet::SheetDocument &doc, const RenderOptions &options, QTextStream &out,
-               const PictureCheck &check)
+    const PictureCheck &check)
 {
     sheet::PrintOptions print;
     print.interactive = false;
@@ -163,14 +161,13 @@ int runRenderTool(const QStringList &arguments, QTextStream &out, QTextStream &e
 
     // Paths on the command line are the caller's, taken before the data
     // folder becomes the current folder.
-    const QString designPath = options.design.isEmpty()
-                                   ? QString()
-                                   : QDir::current().absoluteFilePath(options.design);
+    const QString designPath
+        = options.design.isEmpty() ? QString() : QDir::current().absoluteFilePath(options.design);
     const QString batchPath = options.batchFile.isEmpty()
-                                  ? QString()
-                                  : QDir::current().absoluteFilePath(options.batchFile);
-    const QString outPath =
-        options.outFile.isEmpty() ? QString() : QDir::current().absoluteFilePath(options.outFile);
+        ? QString()
+        : QDir::current().absoluteFilePath(options.batchFile);
+    const QString outPath
+        = options.outFile.isEmpty() ? QString() : QDir::current().absoluteFilePath(options.outFile);
     const core::AppPaths paths(options.dataDir.isEmpty() ? core::AppPaths::defaultDataFolder()
                                                          : QDir(options.dataDir).absolutePath());
     if (!sheet::prepareDataFolder(paths, messages))
@@ -183,9 +180,8 @@ int runRenderTool(const QStringList &arguments, QTextStream &out, QTextStream &e
         == core::Outcome::EndProgram)
         return kExitFailed;
     sheet::readRecentLists(data);
-    const std::optional<sheet::LoadedDesign> loaded = sheet::loadDesignFile(
-        data, designPath.isEmpty() ? paths.file(QStringLiteral("NOSHI.DEF")) : designPath,
-        messages);
+    const std::optional<sheet::LoadedDesign> loaded = sheet::loadDesignFile(data,
+        designPath.isEmpty() ? paths.file(QStringLiteral("NOSHI.DEF")) : designPath, messages);
     if (!loaded)
         return kExitFailed;
 
@@ -198,8 +194,8 @@ int runRenderTool(const QStringList &arguments, QTextStream &out, QTextStream &e
 
     // The per-user store is only read: the photo brightness offset of the shop.
     const core::IniSettingsStore store;
-    data.photoBrightnessOffset =
-        int(store.number(core::keys::kCustom, core::keys::kPhotoBrightness, 5));
+    data.photoBrightnessOffset
+        = int(store.number(core::keys::kCustom, core::keys::kPhotoBrightness, 5));
 
     // From here on the sheet is drawn: the printer is chosen and set up for
     // the paper, and the sheet is laid out for its page as after a load.
@@ -214,21 +210,21 @@ int runRenderTool(const QStringList &arguments, QTextStream &out, QTextStream &e
     // that would miss the paper.
     const sheet::PrinterPage &page = doc.page();
     const QString offPaper = render::offPaperWarning(render::elementsOffPaper(
-        doc.elementRectsFor(QSize(page.geometry.pageWidthDots, page.geometry.pageHeightDots),
-                            false),
+        doc.elementRectsFor(
+            QSize(page.geometry.pageWidthDots, page.geometry.pageHeightDots), false),
         page.geometry.pageWidthDots, page.geometry.pageHeightDots));
     if (!offPaper.isEmpty())
         messages.tell(offPaper, render::offPaperWarningTitle(), core::MessageIcon::Warning);
 
     // The pictures the sheet will lack, named before it is drawn.
-    PictureCheck pictureCheck{options.strict, {}, &doc.design(), &messages};
+    PictureCheck pictureCheck {options.strict, {}, &doc.design(), &messages};
     QStringList missing;
     if (!loaded->missingPhoto.isEmpty()) {
         missing << sheet::missingPhotoMessage(loaded->missingPhoto);
         pictureCheck.told |= render::SheetPart::Photo;
     }
-    for (const sheet::PictureProblem &problem : sheet::pictureProblems(
-             doc.design(), paths, options.action == RenderAction::Preview)) {
+    for (const sheet::PictureProblem &problem :
+        sheet::pictureProblems(doc.design(), paths, options.action == RenderAction::Preview)) {
         missing << problem.message;
         pictureCheck.told |= problem.part;
     }

@@ -11,7 +11,7 @@ namespace yk::cli {
 // Exit statuses of the tool.
 constexpr int kExitOk = 0;
 constexpr int kExitFailed = 1; // a file, the printer or the paper failed
-constexpr int kExitUsage = 2;  // the arguments were not understood
+constexpr int kExitUsage = 2; // the arguments were not understood
 
 // Runs the tool with the arguments after the program name. JSON goes to out,
 // messages to err.

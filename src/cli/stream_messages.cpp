@@ -2,8 +2,8 @@
 
 namespace yk::cli {
 
-core::MessageAnswer StreamMessages::show(const QString &text, const QString &title,
-                                         core::MessageIcon, core::MessageButtons buttons)
+core::MessageAnswer StreamMessages::show(
+    const QString &text, const QString &title, core::MessageIcon, core::MessageButtons buttons)
 {
     // A message box breaks its lines with CR LF; a terminal wants LF.
     QString oneBlock = text;

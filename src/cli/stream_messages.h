@@ -11,10 +11,13 @@ namespace yk::cli {
 
 class StreamMessages : public core::Messages {
 public:
-    explicit StreamMessages(QTextStream &stream) : stream_(stream) {}
+    explicit StreamMessages(QTextStream &stream)
+        : stream_(stream)
+    {
+    }
 
     core::MessageAnswer show(const QString &text, const QString &title, core::MessageIcon icon,
-                             core::MessageButtons buttons) override;
+        core::MessageButtons buttons) override;
 
 private:
     QTextStream &stream_;

@@ -16,22 +16,31 @@ QString AppPaths::defaultDataFolder()
     return QDir::cleanPath(base + QStringLiteral("/Yuzorine"));
 }
 
-AppPaths::AppPaths(QString dataFolder) : dataFolder_(QDir::cleanPath(std::move(dataFolder))) {}
+AppPaths::AppPaths(QString dataFolder)
+    : dataFolder_(QDir::cleanPath(std::move(dataFolder)))
+{
+}
 
-QString AppPaths::file(const QString &name) const { return dataFolder_ + u'/' + name; }
+QString AppPaths::file(const QString &name) const
+{
+    return dataFolder_ + u'/' + name;
+}
 
-QString AppPaths::sub(const QString &name) const { return dataFolder_ + u'/' + name; }
+QString AppPaths::sub(const QString &name) const
+{
+    return dataFolder_ + u'/' + name;
+}
 
 const QStringList &AppPaths::subFolderNames()
 {
-    static const QStringList names{"NPICT", "Template", "Frame",  "Musubi",
-                                   "Bkgd",  "Logo",     "Backup", "Pattern"};
+    static const QStringList names {
+        "NPICT", "Template", "Frame", "Musubi", "Bkgd", "Logo", "Backup", "Pattern"};
     return names;
 }
 
 const QStringList &AppPaths::pictureFolderNames()
 {
-    static const QStringList names{"Template", "Frame", "Musubi", "Bkgd", "Logo"};
+    static const QStringList names {"Template", "Frame", "Musubi", "Bkgd", "Logo"};
     return names;
 }
 

@@ -19,21 +19,21 @@ namespace yk::core {
 // One entry of the printer list.
 struct PrinterSlot {
     QString displayName; // shown in the printer list; may be empty
-    QString deviceName;  // system printer; empty: slot 0 = system default, 1..3 = unused
+    QString deviceName; // system printer; empty: slot 0 = system default, 1..3 = unused
     bool forceStandardPaper = false; // never a user-defined page size
-    bool swapSideMargins = false;    // the right unprintable margin is the left offset
+    bool swapSideMargins = false; // the right unprintable margin is the left offset
     int horizontalPlacement = 0; // small paper on a standard sheet: 0 near, 1 centred, 2 far side
-    int verticalPlacement = 2;   // the same along the sheet
-    QString lightInkDeviceName;  // printer for light-ink printing; empty = the slot's own
-    int lightInkDensity = 50;    // percent
+    int verticalPlacement = 2; // the same along the sheet
+    QString lightInkDeviceName; // printer for light-ink printing; empty = the slot's own
+    int lightInkDensity = 50; // percent
 
     bool operator==(const PrinterSlot &) const = default;
 };
 
 // The automatic size of the front inscription or of the names.
 struct AutoSizeRule {
-    int baseSize = 40;        // points
-    int baseChars = 4;        // 基準文字数
+    int baseSize = 40; // points
+    int baseChars = 4; // 基準文字数
     int paperProportion = 10; // how much the paper size counts
     int countProportion = 10; // how much the character count counts
 
@@ -53,7 +53,7 @@ struct GaijiFont {
 // a fresh slot.
 inline std::array<PrinterSlot, 4> defaultPrinterSlots()
 {
-    std::array<PrinterSlot, 4> fresh{};
+    std::array<PrinterSlot, 4> fresh {};
     fresh[2].verticalPlacement = 0;
     fresh[3].verticalPlacement = 0;
     return fresh;
@@ -68,7 +68,7 @@ struct AppSettings {
     static constexpr int kGaijiFonts = 3;
 
     int defaultItemSpacing = 10; // mm between the items of the names block
-    int nameGivenGap = 35;       // % of the name size between family and given name
+    int nameGivenGap = 35; // % of the name size between family and given name
 
     QString omoteDefaultFont; // "@" + face, or empty
     QString namesDefaultFont;
@@ -87,19 +87,19 @@ struct AppSettings {
     AutoSizeRule omoteAuto;
     AutoSizeRule namesAuto;
 
-    bool namesCentred = true;  // items centred (else aligned at the top)
+    bool namesCentred = true; // items centred (else aligned at the top)
     int defaultCenterMode = 0; // 0 whole block, 1 names, 2 company
-    bool nameAlign = true;     // a blank between family and given name aligns the given names
+    bool nameAlign = true; // a blank between family and given name aligns the given names
 
     // Vertical positions, stored as 100 minus the percentage the dialog shows.
     int omoteVerticalPos = 50;
     int namesVerticalPos = 50;
 
     // Colours stored as red + 256 * green + 65536 * blue (see storedColour).
-    std::array<int, kInkCount> inkPalette{0, 0, 0, 0x00FF00, 0x00FFFF, 0, 0, 0};
-    std::array<int, kLegacyColours> legacyColours{}; // kept for the file, used nowhere
+    std::array<int, kInkCount> inkPalette {0, 0, 0, 0x00FF00, 0x00FFFF, 0, 0, 0};
+    std::array<int, kLegacyColours> legacyColours {}; // kept for the file, used nowhere
 
-    QStringList fontList{QStringLiteral("ＭＳ Ｐ明朝"), QString()}; // faces without "@"
+    QStringList fontList {QStringLiteral("ＭＳ Ｐ明朝"), QString()}; // faces without "@"
     QString basicFont = QStringLiteral("@ミラユ太楷書P"); // given to every text by "全消去"
     int basicColorIndex = 0;
 
@@ -117,16 +117,16 @@ struct AppSettings {
 
     bool showNoBackgroundOption = false; // the main window shows "背景なし印刷"
 
-    std::array<GaijiFont, kGaijiFonts> gaijiFonts{
-        GaijiFont{QStringLiteral("ミラユ外字太楷書"), -2240},
-        GaijiFont{QStringLiteral("ミラユ外字楷書"), -1984},
-        GaijiFont{QStringLiteral("ミラユ外字行書"), -1728},
+    std::array<GaijiFont, kGaijiFonts> gaijiFonts {
+        GaijiFont {QStringLiteral("ミラユ外字太楷書"), -2240},
+        GaijiFont {QStringLiteral("ミラユ外字楷書"), -1984},
+        GaijiFont {QStringLiteral("ミラユ外字行書"), -1728},
     };
 
     bool autoBackupOff = false; // no daily backup question at start-up
-    int photoRetention = 0;     // months of print history kept, minus one (2, 5 or 11)
-    QString scannerName;        // empty: the system's default scanner
-    int patternMode = 0;        // 0 basic, anything else extended
+    int photoRetention = 0; // months of print history kept, minus one (2, 5 or 11)
+    QString scannerName; // empty: the system's default scanner
+    int patternMode = 0; // 0 basic, anything else extended
 
     bool operator==(const AppSettings &) const = default;
 };

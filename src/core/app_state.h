@@ -9,7 +9,10 @@
 namespace yk::core {
 
 struct AppState {
-    explicit AppState(AppPaths paths) : paths(std::move(paths)) {}
+    explicit AppState(AppPaths paths)
+        : paths(std::move(paths))
+    {
+    }
 
     // The DataFolder and its eight sub-folders.
     AppPaths paths;

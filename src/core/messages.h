@@ -20,8 +20,9 @@ inline const QString &applicationTitle()
 class Messages {
 public:
     virtual ~Messages() = default;
-    virtual MessageAnswer show(const QString &text, const QString &title, MessageIcon icon,
-                               MessageButtons buttons) = 0;
+    virtual MessageAnswer show(
+        const QString &text, const QString &title, MessageIcon icon, MessageButtons buttons)
+        = 0;
 
     // The common case: an OK box.
     void tell(const QString &text, const QString &title, MessageIcon icon)

@@ -15,7 +15,10 @@ inline long long roundHalfEven(double v)
     return static_cast<long long>(std::nearbyint(v)); // default FP mode is to-nearest-even
 }
 
-inline int roundInt(double v) { return static_cast<int>(roundHalfEven(v)); }
+inline int roundInt(double v)
+{
+    return static_cast<int>(roundHalfEven(v));
+}
 
 // roundInt for a position computed from stored values, which a damaged file
 // can make as large as it likes: held within ±2^29 (far beyond any page, yet
@@ -29,7 +32,10 @@ inline int roundIntHeld(double v)
 }
 
 // Integer division truncating toward zero ("div"): -7 div 2 = -3.
-inline long long divTrunc(long long a, long long b) { return a / b; }
+inline long long divTrunc(long long a, long long b)
+{
+    return a / b;
+}
 
 // 16-bit signed storage, as the record fields are kept: values wrap like a
 // 16-bit register would not, so callers clamp before storing.
@@ -44,10 +50,25 @@ constexpr double kMmPerInch = 25.4;
 constexpr double kPointsPerInch = 72.0;
 constexpr double kTwipsPerInch = 1440.0;
 
-inline double mmToDots(double mm, double dpi) { return mm * dpi / kMmPerInch; }
-inline double dotsToMm(double dots, double dpi) { return dots * kMmPerInch / dpi; }
-inline double pointsToDots(double points, double dpi) { return points * dpi / kPointsPerInch; }
-inline double pixelsToTwips(double px, double logicalDpi) { return px * kTwipsPerInch / logicalDpi; }
-inline double twipsToPixels(double tw, double logicalDpi) { return tw * logicalDpi / kTwipsPerInch; }
+inline double mmToDots(double mm, double dpi)
+{
+    return mm * dpi / kMmPerInch;
+}
+inline double dotsToMm(double dots, double dpi)
+{
+    return dots * kMmPerInch / dpi;
+}
+inline double pointsToDots(double points, double dpi)
+{
+    return points * dpi / kPointsPerInch;
+}
+inline double pixelsToTwips(double px, double logicalDpi)
+{
+    return px * kTwipsPerInch / logicalDpi;
+}
+inline double twipsToPixels(double tw, double logicalDpi)
+{
+    return tw * logicalDpi / kTwipsPerInch;
+}
 
 } // namespace yk::core

@@ -6,7 +6,7 @@
 namespace yk::core {
 
 enum class Outcome {
-    Continue,   // go on
+    Continue, // go on
     EndProgram, // the program ends (the message has been shown already)
 };
 

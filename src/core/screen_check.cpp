@@ -12,7 +12,7 @@ Outcome checkScreenSize(const QSize &screenPixels, Messages &messages)
     if (screenPixels.width() >= kMinWidth && screenPixels.height() >= kMinHeight)
         return Outcome::Continue;
     messages.tell(QStringLiteral("800×600以上の画面でお使いください。"),
-                  QStringLiteral("実行不可能"), MessageIcon::Error);
+        QStringLiteral("実行不可能"), MessageIcon::Error);
     return Outcome::EndProgram;
 }
 

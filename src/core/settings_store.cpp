@@ -5,8 +5,8 @@
 
 namespace yk::core {
 
-long long SettingsStore::number(const QString &section, const QString &key,
-                                long long defaultValue) const
+long long SettingsStore::number(
+    const QString &section, const QString &key, long long defaultValue) const
 {
     bool ok = false;
     long long v = value(section, key).trimmed().toLongLong(&ok);
@@ -14,12 +14,15 @@ long long SettingsStore::number(const QString &section, const QString &key,
 }
 
 namespace {
-QString settingsKey(const QString &section, const QString &key) { return section + u'/' + key; }
+QString settingsKey(const QString &section, const QString &key)
+{
+    return section + u'/' + key;
+}
 } // namespace
 
 IniSettingsStore::IniSettingsStore()
     : IniSettingsStore(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-                       + QStringLiteral("/Yuzorine/Yuzorine.ini"))
+        + QStringLiteral("/Yuzorine/Yuzorine.ini"))
 {
 }
 
@@ -30,8 +33,8 @@ IniSettingsStore::IniSettingsStore(const QString &iniPath)
 
 IniSettingsStore::~IniSettingsStore() = default;
 
-QString IniSettingsStore::value(const QString &section, const QString &key,
-                                const QString &defaultValue) const
+QString IniSettingsStore::value(
+    const QString &section, const QString &key, const QString &defaultValue) const
 {
     return settings_->value(settingsKey(section, key), defaultValue).toString();
 }
@@ -47,16 +50,18 @@ bool IniSettingsStore::sync()
     return settings_->status() == QSettings::NoError;
 }
 
-QString IniSettingsStore::fileName() const { return settings_->fileName(); }
+QString IniSettingsStore::fileName() const
+{
+    return settings_->fileName();
+}
 
-QString MemorySettingsStore::value(const QString &section, const QString &key,
-                                   const QString &defaultValue) const
+QString MemorySettingsStore::value(
+    const QString &section, const QString &key, const QString &defaultValue) const
 {
     return values_.value(settingsKey(section, key), defaultValue);
 }
 
-void MemorySettingsStore::setValue(const QString &section, const QString &key,
-                                   const QString &value)
+void MemorySettingsStore::setValue(const QString &section, const QString &key, const QString &value)
 {
     values_[settingsKey(section, key)] = value;
 }

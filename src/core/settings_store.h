@@ -15,7 +15,7 @@ class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
     virtual QString value(const QString &section, const QString &key,
-                          const QString &defaultValue = QString()) const = 0;
+        const QString &defaultValue = QString()) const = 0;
     virtual void setValue(const QString &section, const QString &key, const QString &value) = 0;
     // Makes what was written durable now (the crash flag must be on disk
     // before anything else happens). False when the store could not be
@@ -35,8 +35,8 @@ public:
     IniSettingsStore();
     explicit IniSettingsStore(const QString &iniPath);
     ~IniSettingsStore() override;
-    QString value(const QString &section, const QString &key,
-                  const QString &defaultValue) const override;
+    QString value(
+        const QString &section, const QString &key, const QString &defaultValue) const override;
     void setValue(const QString &section, const QString &key, const QString &value) override;
     bool sync() override;
     QString location() const override { return fileName(); }
@@ -49,8 +49,8 @@ private:
 // A store in memory, for tests and for tools that must not touch the user's.
 class MemorySettingsStore : public SettingsStore {
 public:
-    QString value(const QString &section, const QString &key,
-                  const QString &defaultValue) const override;
+    QString value(
+        const QString &section, const QString &key, const QString &defaultValue) const override;
     void setValue(const QString &section, const QString &key, const QString &value) override;
 
 private:

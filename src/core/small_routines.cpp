@@ -28,14 +28,14 @@ QPoint clampToArea(const QSize &area, int x, int y)
 {
     // An empty area still yields 0, never a negative upper bound.
     return QPoint(std::clamp(x, 0, std::max(area.width() - 1, 0)),
-                  std::clamp(y, 0, std::max(area.height() - 1, 0)));
+        std::clamp(y, 0, std::max(area.height() - 1, 0)));
 }
 
 bool pointInRect(const ShortRect &r, int x, int y)
 {
     // Summed in int: a rectangle near the 16-bit limit must not wrap round.
-    const int right = int{r.left} + int{r.width};
-    const int bottom = int{r.top} + int{r.height};
+    const int right = int {r.left} + int {r.width};
+    const int bottom = int {r.top} + int {r.height};
     return r.left < x && x < right && r.top < y && y < bottom;
 }
 

@@ -12,10 +12,13 @@
 
 namespace yk::core {
 
-StartRoutine::StartRoutine(SettingsStore &settings, Messages &messages, AppPaths paths,
-                           StartupHooks hooks, Clock clock)
-    : settings_(settings), messages_(messages), hooks_(std::move(hooks)), clock_(std::move(clock)),
-      state_(std::move(paths))
+StartRoutine::StartRoutine(
+    SettingsStore &settings, Messages &messages, AppPaths paths, StartupHooks hooks, Clock clock)
+    : settings_(settings)
+    , messages_(messages)
+    , hooks_(std::move(hooks))
+    , clock_(std::move(clock))
+    , state_(std::move(paths))
 {
 }
 
@@ -49,8 +52,8 @@ bool StartRoutine::enterDataFolder()
     const QString folder = state_.paths.dataFolder();
     if (!QDir().mkpath(folder) || !QDir::setCurrent(folder)) {
         messages_.tell(QStringLiteral("データフォルダを使用できません。ゆいかざを中止します。\n")
-                           + QDir::toNativeSeparators(folder),
-                       QStringLiteral("起動不可"), MessageIcon::Error);
+                + QDir::toNativeSeparators(folder),
+            QStringLiteral("起動不可"), MessageIcon::Error);
         return false;
     }
     return true;
@@ -62,30 +65,29 @@ bool StartRoutine::enterDataFolder()
 void StartRoutine::checkCrashFlag()
 {
     if (settings_.number(keys::kBoot, keys::kStart, 0) == 1) {
-        MessageAnswer a =
-            messages_.show(QStringLiteral("前回正常終了していません。画面情報を初期化しますか？"),
-                           applicationTitle(), MessageIcon::Question, MessageButtons::YesNo);
+        MessageAnswer a
+            = messages_.show(QStringLiteral("前回正常終了していません。画面情報を初期化しますか？"),
+                applicationTitle(), MessageIcon::Question, MessageButtons::YesNo);
         if (a == MessageAnswer::Yes)
             for (const QString &name : {QStringLiteral("paper.his"), QStringLiteral("NOSHI.DEF")}) {
                 QFile file(state_.paths.file(name));
                 if (file.exists() && !file.remove())
                     messages_.tell(QStringLiteral("ファイル [%1] を削除できませんでした。\n%2")
                                        .arg(name, file.errorString()),
-                                   QStringLiteral("ファイル異常"), MessageIcon::Error);
+                        QStringLiteral("ファイル異常"), MessageIcon::Error);
             }
     }
     settings_.setValue(keys::kBoot, keys::kStart, QStringLiteral("1"));
     if (!settings_.sync())
         messages_.tell(QStringLiteral("起動の記録を書き込めません。ゆいかざが異常終了しても、"
                                       "次の起動では分かりません。\n")
-                           + settings_.location(),
-                       applicationTitle(), MessageIcon::Warning);
+                + settings_.location(),
+            applicationTitle(), MessageIcon::Warning);
 }
 
 void StartRoutine::prepareFolders()
 {
-    for (const QString &problem :
-         seedPictureFolders(state_.paths) + createSubFolders(state_.paths))
+    for (const QString &problem : seedPictureFolders(state_.paths) + createSubFolders(state_.paths))
         messages_.tell(problem, applicationTitle(), MessageIcon::Warning);
     if (hooks_.restoreMissingDataFiles)
         hooks_.restoreMissingDataFiles(state_.paths, messages_);
@@ -104,13 +106,12 @@ void StartRoutine::rememberDataFolder()
 
 void StartRoutine::readCustomSettings()
 {
-    auto toInt = [](long long v) {
-        return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
-    };
-    state_.printerResetOnClear =
-        toInt(settings_.number(keys::kCustom, keys::kPrinterResetOnClear, 1));
-    state_.photoBrightnessOffset =
-        toInt(settings_.number(keys::kCustom, keys::kPhotoBrightness, 5));
+    auto toInt
+        = [](long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); };
+    state_.printerResetOnClear
+        = toInt(settings_.number(keys::kCustom, keys::kPrinterResetOnClear, 1));
+    state_.photoBrightnessOffset
+        = toInt(settings_.number(keys::kCustom, keys::kPhotoBrightness, 5));
 }
 
 void StartRoutine::writeExit()
@@ -120,8 +121,8 @@ void StartRoutine::writeExit()
     if (!settings_.sync())
         messages_.tell(QStringLiteral("終了の記録を書き込めません。次の起動で「前回正常終了して"
                                       "いません。」と表示されます。\n")
-                           + settings_.location(),
-                       applicationTitle(), MessageIcon::Warning);
+                + settings_.location(),
+            applicationTitle(), MessageIcon::Warning);
 }
 
 } // namespace yk::core

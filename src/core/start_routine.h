@@ -44,8 +44,8 @@ struct StartupHooks {
 
 enum class StartResult {
     AnotherInstanceRuns, // ended at once, nothing touched
-    EndedDuringStart,    // a start-up check ended the program; the crash flag stays set
-    Finished,            // normal exit: exit time written, crash flag cleared
+    EndedDuringStart, // a start-up check ended the program; the crash flag stays set
+    Finished, // normal exit: exit time written, crash flag cleared
 };
 
 class StartRoutine {
@@ -53,7 +53,7 @@ public:
     using Clock = std::function<QDateTime()>;
 
     StartRoutine(SettingsStore &settings, Messages &messages, AppPaths paths, StartupHooks hooks,
-                 Clock clock = &QDateTime::currentDateTime);
+        Clock clock = &QDateTime::currentDateTime);
 
     // Runs the program from start to exit; returns when it ends.
     StartResult run(MainWindowHost &host);

@@ -34,12 +34,12 @@ std::optional<int> measure(const QStringList &fields, int i, double dpi, bool mu
 
 } // namespace
 
-QString formatWindowPlacement(WindowShowState state, const QRect &outerPixels, double dpiX,
-                              double dpiY)
+QString formatWindowPlacement(
+    WindowShowState state, const QRect &outerPixels, double dpiX, double dpiY)
 {
-    return QStringList{QString::number(static_cast<int>(state)), twips(outerPixels.x(), dpiX),
-                       twips(outerPixels.y(), dpiY), twips(outerPixels.width(), dpiX),
-                       twips(outerPixels.height(), dpiY)}
+    return QStringList {QString::number(static_cast<int>(state)), twips(outerPixels.x(), dpiX),
+        twips(outerPixels.y(), dpiY), twips(outerPixels.width(), dpiX),
+        twips(outerPixels.height(), dpiY)}
         .join(u',');
 }
 

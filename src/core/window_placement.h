@@ -16,8 +16,8 @@ enum class WindowShowState { Normal = 0, Minimised = 1, Maximised = 2 };
 
 // The stored text for a window whose outer rectangle is outerPixels on a
 // screen of the given logical resolution (dots per inch per axis).
-QString formatWindowPlacement(WindowShowState state, const QRect &outerPixels, double dpiX,
-                              double dpiY);
+QString formatWindowPlacement(
+    WindowShowState state, const QRect &outerPixels, double dpiX, double dpiY);
 
 // What to do with a window when a placement is restored, in pixels. Fields
 // left empty are not applied.
@@ -25,9 +25,8 @@ struct PlacementPlan {
     bool maximise = false;
     std::optional<int> left;
     std::optional<int> top;
-    std::optional<int> width;  // outer width
+    std::optional<int> width; // outer width
     std::optional<int> height; // outer height
-
 };
 
 // Reads a stored placement. State 0 moves the window and, when it is

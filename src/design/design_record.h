@@ -45,7 +45,7 @@
 namespace yk::design {
 
 constexpr int kDesignRecordVersion = 3;
-constexpr int kDesignRecordLines = 96;    // version 3
+constexpr int kDesignRecordLines = 96; // version 3
 constexpr int kOldDesignRecordLines = 64; // versions 1 and 2
 
 // What the reader takes from the rest of the program.
@@ -76,8 +76,8 @@ enum class DesignReadStatus {
 
 struct DesignReadResult {
     DesignReadStatus status = DesignReadStatus::Complete;
-    int version = 0;      // as read from the first line, 0 when none was
-    int damagedLine = 0;  // the record line (1-based) where reading stopped
+    int version = 0; // as read from the first line, 0 when none was
+    int damagedLine = 0; // the record line (1-based) where reading stopped
     bool complete() const { return status == DesignReadStatus::Complete; }
 };
 
@@ -88,8 +88,8 @@ void writeDesign(platform::TextFileWriter &out, const SheetDesign &design);
 // range (records also come from other shops). A complete record consumes 96 lines
 // (64 for versions 1 and 2); a damaged one consumes the rest of its lines
 // too when they are there, so a store of records stays in step.
-DesignReadResult readDesign(platform::TextFileReader &in, SheetDesign &design,
-                            const DesignReadContext &context);
+DesignReadResult readDesign(
+    platform::TextFileReader &in, SheetDesign &design, const DesignReadContext &context);
 
 // Tells the operator of a file that is neither Shift-JIS nor UTF-8, naming it
 // and the line of its first bad byte; the file is read all the same.

@@ -4,8 +4,8 @@
 
 namespace yk::design {
 
-std::optional<DesignReadResult> loadLastDesign(const QString &path, SheetDesign &design,
-                                               const DesignReadContext &context)
+std::optional<DesignReadResult> loadLastDesign(
+    const QString &path, SheetDesign &design, const DesignReadContext &context)
 {
     platform::FileCheck check;
     std::optional<platform::TextFileReader> in = platform::TextFileReader::open(path, &check);
@@ -13,7 +13,7 @@ std::optional<DesignReadResult> loadLastDesign(const QString &path, SheetDesign 
         if (check.damaged())
             context.messages.tell(QStringLiteral("デザインファイル [%1] を読めません。\n%2")
                                       .arg(QDir::toNativeSeparators(path), check.reason),
-                                  QStringLiteral("ファイル異常"), core::MessageIcon::Error);
+                QStringLiteral("ファイル異常"), core::MessageIcon::Error);
         return std::nullopt;
     }
     reportUndecodable(*in, path, context.messages);

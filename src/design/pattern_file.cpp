@@ -11,7 +11,7 @@ namespace {
 void reportReadFailure(core::Messages &messages, const QString &reason)
 {
     messages.tell(QStringLiteral("パターンの呼出に失敗しました。Err:") + reason,
-                  core::applicationTitle(), core::MessageIcon::Error);
+        core::applicationTitle(), core::MessageIcon::Error);
 }
 
 } // namespace
@@ -29,8 +29,8 @@ bool startsAsPatternFile(const QByteArray &bytes)
     return in.readLine() == patternFileHeader();
 }
 
-PatternFileResult readPatternFile(const QString &path, SheetDesign &design,
-                                  const DesignReadContext &context)
+PatternFileResult readPatternFile(
+    const QString &path, SheetDesign &design, const DesignReadContext &context)
 {
     PatternFileResult result;
     QString reason;
@@ -42,7 +42,7 @@ PatternFileResult readPatternFile(const QString &path, SheetDesign &design,
     }
     if (!startsAsPatternFile(*bytes)) {
         context.messages.tell(QStringLiteral("正しいパターンファイルではありません"),
-                              core::applicationTitle(), core::MessageIcon::Error);
+            core::applicationTitle(), core::MessageIcon::Error);
         result.status = PatternFileRead::NotAPatternFile;
         return result;
     }
@@ -61,8 +61,7 @@ PatternFileResult readPatternFile(const QString &path, SheetDesign &design,
     case DesignReadStatus::Damaged:
         // The record's lines are counted after the header line.
         reportReadFailure(context.messages,
-                          QStringLiteral("%1 行目が読めません。")
-                              .arg(result.record.damagedLine + 1));
+            QStringLiteral("%1 行目が読めません。").arg(result.record.damagedLine + 1));
         result.status = PatternFileRead::Damaged;
         break;
     }
@@ -83,7 +82,7 @@ bool writePatternFile(const QString &path, const SheetDesign &design, core::Mess
     if (platform::writeFileAtomically(path, patternFileBytes(design), &error))
         return true;
     messages.tell(QStringLiteral("パターンの登録に失敗しました。Err:") + error,
-                  core::applicationTitle(), core::MessageIcon::Error);
+        core::applicationTitle(), core::MessageIcon::Error);
     return false;
 }
 

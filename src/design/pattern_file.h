@@ -21,11 +21,11 @@ const QString &patternFileHeader();
 bool startsAsPatternFile(const QByteArray &bytes);
 
 enum class PatternFileRead {
-    Read,             // the record was read whole
-    NotAPatternFile,  // wrong first line: nothing was read
-    CannotOpen,       // the file could not be opened or read: nothing was read
-    Damaged,          // the record ended early or held a bad number
-    VersionRejected,  // a record of a newer program (reported by the record reader)
+    Read, // the record was read whole
+    NotAPatternFile, // wrong first line: nothing was read
+    CannotOpen, // the file could not be opened or read: nothing was read
+    Damaged, // the record ended early or held a bad number
+    VersionRejected, // a record of a newer program (reported by the record reader)
 };
 
 struct PatternFileResult {
@@ -40,8 +40,8 @@ struct PatternFileResult {
 // same way with the line where it broke off. The design is only touched once
 // the header was found; a caller that must keep its design whole on failure
 // passes a copy.
-PatternFileResult readPatternFile(const QString &path, SheetDesign &design,
-                                  const DesignReadContext &context);
+PatternFileResult readPatternFile(
+    const QString &path, SheetDesign &design, const DesignReadContext &context);
 
 // The bytes of a pattern file for the design.
 QByteArray patternFileBytes(const SheetDesign &design);

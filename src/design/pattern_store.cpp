@@ -2,9 +2,9 @@
 
 #include "pictures/image_error.h"
 #include "pictures/thumbnail_file.h"
-#include "platform/file_check.h"
 #include "platform/code_page.h"
 #include "platform/data_lock.h"
+#include "platform/file_check.h"
 #include "platform/text_file.h"
 #include "platform/work_file.h"
 
@@ -76,8 +76,8 @@ int recordLinesOf(int version)
 std::optional<QByteArray> readStore(const QString &path, QString *error)
 {
     QFile f;
-    const platform::FileCheck check =
-        platform::openDataFile(f, path, platform::kMaxRecordStoreBytes);
+    const platform::FileCheck check
+        = platform::openDataFile(f, path, platform::kMaxRecordStoreBytes);
     if (check.state == platform::FileState::Absent)
         return QByteArray();
     if (!check.readable()) {

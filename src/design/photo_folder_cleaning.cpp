@@ -19,8 +19,8 @@ constexpr int kPhotoLine = 61; // of the design record
 bool collectRecordPhotos(const QString &storePath, int linesBefore, QStringList &names)
 {
     QFile f;
-    const platform::FileCheck check =
-        platform::openDataFile(f, storePath, platform::kMaxRecordStoreBytes);
+    const platform::FileCheck check
+        = platform::openDataFile(f, storePath, platform::kMaxRecordStoreBytes);
     if (check.state == platform::FileState::Absent)
         return true;
     if (!check.readable())

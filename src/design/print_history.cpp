@@ -3,9 +3,9 @@
 #include "design/design_record.h"
 #include "pictures/image_error.h"
 #include "pictures/thumbnail_file.h"
-#include "platform/file_check.h"
 #include "platform/code_page.h"
 #include "platform/data_lock.h"
+#include "platform/file_check.h"
 #include "platform/work_file.h"
 
 #include <QDir>
@@ -101,8 +101,8 @@ QString PrintHistory::path() const
 std::optional<QByteArray> PrintHistory::read(bool *exists, QString *error) const
 {
     QFile f;
-    const platform::FileCheck check =
-        platform::openDataFile(f, path(), platform::kMaxRecordStoreBytes);
+    const platform::FileCheck check
+        = platform::openDataFile(f, path(), platform::kMaxRecordStoreBytes);
     *exists = check.state != platform::FileState::Absent;
     if (!*exists)
         return QByteArray();

@@ -10,8 +10,7 @@ namespace yk::design {
 constexpr int kUseDefault = -999;
 
 // A value outside Min..Max becomes Replacement.
-template <int Min, int Max, int Replacement>
-struct ReplaceOutOfRange {
+template <int Min, int Max, int Replacement> struct ReplaceOutOfRange {
     static constexpr int kMin = Min;
     static constexpr int kMax = Max;
     static constexpr int apply(int v) { return v < Min || v > Max ? Replacement : v; }
@@ -19,18 +18,26 @@ struct ReplaceOutOfRange {
 
 // The middle of a range as the replacement of the step fields:
 // (min + max - 1) div 2.
-constexpr int middleStep(int min, int max) { return (min + max - 1) / 2; }
+constexpr int middleStep(int min, int max)
+{
+    return (min + max - 1) / 2;
+}
 
 // An int that applies Rule on construction and assignment and reads as int.
-template <typename Rule, int Default>
-class RuledInt {
+template <typename Rule, int Default> class RuledInt {
 public:
     using RuleType = Rule;
     static constexpr int kMin = Rule::kMin;
     static constexpr int kMax = Rule::kMax;
 
-    constexpr RuledInt() : value_(Rule::apply(Default)) {}
-    constexpr explicit RuledInt(int v) : value_(Rule::apply(v)) {}
+    constexpr RuledInt()
+        : value_(Rule::apply(Default))
+    {
+    }
+    constexpr explicit RuledInt(int v)
+        : value_(Rule::apply(v))
+    {
+    }
 
     constexpr RuledInt &operator=(int v)
     {

@@ -25,7 +25,7 @@ bool SheetDesign::rescaleToPrinter(int dpiX, int dpiY)
     // A resolution that is not positive was never recorded by a printer; a
     // ratio from it would mirror or wipe the offsets.
     bool rescale = savedDpiX > 0 && savedDpiY > 0 && dpiX > 0 && dpiY > 0
-                   && (savedDpiX != dpiX || savedDpiY != dpiY);
+        && (savedDpiX != dpiX || savedDpiY != dpiY);
     if (rescale) {
         const double rx = static_cast<double>(dpiX) / savedDpiX;
         const double ry = static_cast<double>(dpiY) / savedDpiY;

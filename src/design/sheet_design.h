@@ -23,9 +23,9 @@ class PaperCatalogue;
 namespace yk::design {
 
 // Bits of pictureFlags.
-constexpr int kPhotoOn = 1;    // a photo is placed
+constexpr int kPhotoOn = 1; // a photo is placed
 constexpr int kTemplateOn = 2; // the photo is cut by the template
-constexpr int kFrameOn = 4;    // the photo has the frame
+constexpr int kFrameOn = 4; // the photo has the frame
 
 // Ranges of the plain fields; a loader holds values read from a file to them.
 constexpr int kSizeMin = 1; // points, every text size
@@ -41,10 +41,10 @@ constexpr int kItemSpacingMax = 500;
 // Dot offsets and positions: ten metres at 2400 dpi, far beyond any sheet.
 constexpr int kOffsetMin = -1000000;
 constexpr int kOffsetMax = 1000000;
-constexpr int kDpiMax = 100000;          // a recorded resolution; 0 = none
-constexpr int kPhotoSizeBaseMin = -20;   // a photo step (-10..30) minus 10
+constexpr int kDpiMax = 100000; // a recorded resolution; 0 = none
+constexpr int kPhotoSizeBaseMin = -20; // a photo step (-10..30) minus 10
 constexpr int kPhotoSizeBaseMax = 20;
-constexpr int kPictureFlagsAll = 7;      // kPhotoOn | kTemplateOn | kFrameOn
+constexpr int kPictureFlagsAll = 7; // kPhotoOn | kTemplateOn | kFrameOn
 
 constexpr int kNameLines = 6;
 constexpr int kFreeTexts = 2;
@@ -55,16 +55,16 @@ struct SheetDesign {
     // Front inscription. hasOmote is false when "印刷しない" is chosen.
     bool hasOmote = true;
     int omoteSlot = -1; // recent-inscription button 0..3, -1 none
-    QString omoteText;  // one column; empty with "印刷しない"
+    QString omoteText; // one column; empty with "印刷しない"
     OmoteSize omoteSize;
     bool omoteAutoSize = true;
     int omoteOffsetY = 0;
 
     // Names block.
-    std::array<QString, kNameLines> names{};
+    std::array<QString, kNameLines> names {};
     int nameSize = 25;
     bool nameAutoSize = false;
-    std::array<QString, kNameLines> furigana{}; // reading of the name of the same index
+    std::array<QString, kNameLines> furigana {}; // reading of the name of the same index
     int furiSize = 20;
     QString address;
     int addressSize = 20;
@@ -73,10 +73,10 @@ struct SheetDesign {
     QString title;
     int titleSize = 20;
     bool titleBeside = true; // true "右" of the first name, false "上"
-    int centerMode = 0;      // what the block is centred on
-    int nameSpacing = 0;     // extra spacing between name lines
-    int itemSpacing = 0;     // millimetres between the items
-    int fitNames = 0;        // check-box state of "均等"
+    int centerMode = 0; // what the block is centred on
+    int nameSpacing = 0; // extra spacing between name lines
+    int itemSpacing = 0; // millimetres between the items
+    int fitNames = 0; // check-box state of "均等"
     int addressOffsetY = 0;
     int companyOffsetY = 0;
     int titleOffsetY = 0;
@@ -87,7 +87,7 @@ struct SheetDesign {
     int paperSlot = -1; // recent-paper button 0..3, -1 none
     int copies = 1;
     QString designPrinter; // as the printer list of the main window names it
-    int savedDpiX = 0;     // resolution the dot offsets are in; 0 = not recorded
+    int savedDpiX = 0; // resolution the dot offsets are in; 0 = not recorded
     int savedDpiY = 0;
 
     // Side inscription; its lines are separated by CR LF.
@@ -99,18 +99,18 @@ struct SheetDesign {
     int soeOffsetY = 0;
 
     // Free texts 1 and 2 and the eight "フリー２" lines.
-    std::array<QString, kFreeTexts> textFree{};
-    std::array<int, kFreeTexts> sizeFree{25, 25};
-    std::array<int, kFreeTexts> freeDir{0, 0}; // 0 vertical, 1 horizontal, -1 none selected
-    std::array<int, kFreeTexts> freeOffsetX{};
-    std::array<int, kFreeTexts> freeOffsetY{};
-    std::array<QString, kFree2Lines> free2Str{};
-    std::array<int, kFree2Lines> free2X{};
-    std::array<int, kFree2Lines> free2Y{};
+    std::array<QString, kFreeTexts> textFree {};
+    std::array<int, kFreeTexts> sizeFree {25, 25};
+    std::array<int, kFreeTexts> freeDir {0, 0}; // 0 vertical, 1 horizontal, -1 none selected
+    std::array<int, kFreeTexts> freeOffsetX {};
+    std::array<int, kFreeTexts> freeOffsetY {};
+    std::array<QString, kFree2Lines> free2Str {};
+    std::array<int, kFree2Lines> free2X {};
+    std::array<int, kFree2Lines> free2Y {};
     Free2Size free2Size;
     int free2Dir = 0; // 0 vertical, 1 horizontal
 
-    std::array<TextStyle, kTextElementCount> styles{};
+    std::array<TextStyle, kTextElementCount> styles {};
 
     // Picture layers. photoFile is a file name inside NPICT; the others are
     // full paths.
@@ -121,7 +121,7 @@ struct SheetDesign {
     QString frameFile;
     QString logoFile;
     int pictureFlags = 0; // kPhotoOn | kTemplateOn | kFrameOn
-    int photoX = 0;       // centre of the photo from the centre of the sheet
+    int photoX = 0; // centre of the photo from the centre of the sheet
     int photoY = 0;
     PhotoSize photoSize;
     PhotoBright photoBright;

@@ -29,8 +29,8 @@ QString textElementLabel(TextElement element)
 
 int aspectWidthPercent(int aspect)
 {
-    static constexpr std::array<int, 15> kPercent = {48,  53,  59,  66,  73,  81,  90, 100,
-                                                     110, 121, 133, 146, 161, 177, 195};
+    static constexpr std::array<int, 15> kPercent
+        = {48, 53, 59, 66, 73, 81, 90, 100, 110, 121, 133, 146, 161, 177, 195};
     if (aspect < TextStyle::kAspectMin || aspect > TextStyle::kAspectMax)
         return 100;
     return kPercent[static_cast<size_t>(aspect - TextStyle::kAspectMin)];

@@ -13,10 +13,9 @@ enum class TextElement { Omote, Soe, Names, Address, Company, Title, Furigana, F
 
 constexpr int kTextElementCount = 9;
 
-constexpr std::array<TextElement, kTextElementCount> kAllTextElements = {
-    TextElement::Omote,   TextElement::Soe,      TextElement::Names,
-    TextElement::Address, TextElement::Company,  TextElement::Title,
-    TextElement::Furigana, TextElement::Free,    TextElement::Free2};
+constexpr std::array<TextElement, kTextElementCount> kAllTextElements = {TextElement::Omote,
+    TextElement::Soe, TextElement::Names, TextElement::Address, TextElement::Company,
+    TextElement::Title, TextElement::Furigana, TextElement::Free, TextElement::Free2};
 
 // The element's label in the font dialog ("表書き", "添書き", ...).
 QString textElementLabel(TextElement element);
@@ -24,7 +23,7 @@ QString textElementLabel(TextElement element);
 struct TextStyle {
     QString fontName; // a vertical face: "@" + typeface
     int colorIndex = 0; // into the ink palette, 0..4
-    int aspect = 0;     // character width step, -7..7
+    int aspect = 0; // character width step, -7..7
 
     static constexpr int kColorIndexMin = 0;
     static constexpr int kColorIndexMax = 4;

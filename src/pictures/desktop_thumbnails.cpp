@@ -44,8 +44,7 @@ bool describe(const QString &path, Source &source)
 
 QString thumbnailPath(const QString &folder, const QString &uri)
 {
-    const QByteArray hash
-        = QCryptographicHash::hash(uri.toUtf8(), QCryptographicHash::Md5).toHex();
+    const QByteArray hash = QCryptographicHash::hash(uri.toUtf8(), QCryptographicHash::Md5).toHex();
     return folder + u'/' + QString::fromLatin1(hash) + QLatin1String(".png");
 }
 

@@ -5,7 +5,9 @@
 namespace yk::pictures {
 
 ImageError::ImageError(ImageErrorCode code, QString description)
-    : code_(code), description_(std::move(description)), utf8_(description_.toUtf8())
+    : code_(code)
+    , description_(std::move(description))
+    , utf8_(description_.toUtf8())
 {
 }
 
@@ -21,9 +23,9 @@ ImageError ImageError::of(ImageErrorCode code, const QString &fileName)
         text = QStringLiteral("ファイル「%1」を開けません。").arg(name);
         break;
     case ImageErrorCode::NotAnImage:
-        text = name.isEmpty() ? QStringLiteral("画像として読み込めません。")
-                              : QStringLiteral("ファイル「%1」は画像ではないか、壊れています。")
-                                    .arg(name);
+        text = name.isEmpty()
+            ? QStringLiteral("画像として読み込めません。")
+            : QStringLiteral("ファイル「%1」は画像ではないか、壊れています。").arg(name);
         break;
     case ImageErrorCode::TooLarge:
         // The same words the photo drawing uses when its working image fails.

@@ -99,8 +99,8 @@ void ImageHolder::load(const QString &path)
         const qint64 size = file.size();
         uchar *mapped = size > 0 ? file.map(0, size) : nullptr;
         const QByteArray whole = mapped ? QByteArray() : file.readAll();
-        const QByteArrayView bytes =
-            mapped ? QByteArrayView(reinterpret_cast<const char *>(mapped), size) : whole;
+        const QByteArrayView bytes
+            = mapped ? QByteArrayView(reinterpret_cast<const char *>(mapped), size) : whole;
         const bool complete = jpegIsComplete(bytes);
         if (mapped)
             file.unmap(mapped);
@@ -147,8 +147,8 @@ void ImageHolder::resize(int width, int height)
     checkSize(width, height);
     if (width == this->width() && height == this->height())
         return;
-    const QImage scaled =
-        image_.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage scaled
+        = image_.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (scaled.isNull())
         fail(ImageErrorCode::TooLarge);
     setImage(scaled);
@@ -211,7 +211,7 @@ qint64 ImageHolder::floodFill(QPoint seed, QColor regionColour, QColor newColour
     const int w = width();
     const int h = height();
     auto row = [this](int y) { return reinterpret_cast<QRgb *>(image_.scanLine(y)); };
-    std::vector<QPoint> stack{seed};
+    std::vector<QPoint> stack {seed};
     qint64 painted = 0;
     while (!stack.empty()) {
         const QPoint p = stack.back();
@@ -254,8 +254,8 @@ void ImageHolder::render(QPainter &painter, const QRect &target, RasterOp op) co
         return;
     // Only the raster engine really combines bits; a PDF or print engine
     // claims to but draws plainly.
-    if (op != RasterOp::SrcCopy &&
-        !(painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster))
+    if (op != RasterOp::SrcCopy
+        && !(painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster))
         fail(ImageErrorCode::BadArgument);
     painter.save();
     painter.setCompositionMode(compositionModeFor(op));

@@ -11,8 +11,8 @@ constexpr qint64 kMaxImagePixels = 200'000'000;
 
 inline bool sizeWithinLimit(qint64 width, qint64 height)
 {
-    return width > 0 && height > 0 && width <= kMaxImagePixels && height <= kMaxImagePixels &&
-           width * height <= kMaxImagePixels;
+    return width > 0 && height > 0 && width <= kMaxImagePixels && height <= kMaxImagePixels
+        && width * height <= kMaxImagePixels;
 }
 
 } // namespace yk::pictures

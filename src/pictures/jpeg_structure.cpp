@@ -12,7 +12,10 @@ constexpr quint8 kEoi = 0xd9;
 constexpr quint8 kSos = 0xda;
 constexpr quint8 kTem = 0x01;
 
-bool isRestart(quint8 m) { return m >= 0xd0 && m <= 0xd7; }
+bool isRestart(quint8 m)
+{
+    return m >= 0xd0 && m <= 0xd7;
+}
 
 // Exif numbers in the byte order its TIFF header names.
 struct TiffReader {

@@ -17,14 +17,23 @@ constexpr quint8 kManufacturer = 0x0a;
 constexpr quint8 kVersion = 5;
 constexpr quint8 kRunLength = 1;
 constexpr int kPlanes = 3;
-constexpr int kMaxRun = 63;       // a count byte is 0xc0 | count
+constexpr int kMaxRun = 63; // a count byte is 0xc0 | count
 constexpr quint8 kCountMark = 0xc0; // bytes at or above it must be written as a run
 
-void putU16(char *p, int v) { qToLittleEndian<quint16>(static_cast<quint16>(v), p); }
-int getU16(const char *p) { return qFromLittleEndian<quint16>(p); }
+void putU16(char *p, int v)
+{
+    qToLittleEndian<quint16>(static_cast<quint16>(v), p);
+}
+int getU16(const char *p)
+{
+    return qFromLittleEndian<quint16>(p);
+}
 
 // Planes are padded to an even length, as readers expect.
-int bytesPerLineFor(int width) { return width + (width & 1); }
+int bytesPerLineFor(int width)
+{
+    return width + (width & 1);
+}
 
 void encodeLine(const quint8 *line, int length, QByteArray &out)
 {
@@ -72,9 +81,9 @@ QByteArray encodePcx(const QImage &image)
         const auto *px = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
         for (int plane = 0; plane < kPlanes; ++plane) {
             for (int x = 0; x < w; ++x)
-                line[x] = static_cast<quint8>(plane == 0   ? qRed(px[x])
-                                              : plane == 1 ? qGreen(px[x])
-                                                           : qBlue(px[x]));
+                line[x] = static_cast<quint8>(plane == 0 ? qRed(px[x])
+                        : plane == 1                     ? qGreen(px[x])
+                                                         : qBlue(px[x]));
             // Each plane line is a run of its own, so that readers which stop
             // runs at line or plane ends read it too.
             encodeLine(line.data(), bpl, out);
@@ -88,8 +97,8 @@ QImage decodePcx(QByteArrayView data)
     if (data.size() < kHeaderSize)
         return {};
     const char *hd = data.data();
-    if (static_cast<quint8>(hd[0]) != kManufacturer || hd[2] != kRunLength || hd[3] != 8 ||
-        hd[65] != kPlanes)
+    if (static_cast<quint8>(hd[0]) != kManufacturer || hd[2] != kRunLength || hd[3] != 8
+        || hd[65] != kPlanes)
         return {};
     const int xMin = getU16(hd + 4), yMin = getU16(hd + 6);
     const int xMax = getU16(hd + 8), yMax = getU16(hd + 10);

@@ -43,8 +43,7 @@ constexpr QRgb combinePixel(RasterOp op, QRgb src, QRgb dst)
 // Combines the part `srcRect` of `src` into `dest` with its top left corner
 // at `at` (pixels), clipped to both images. `dest` is turned into a 32-bit
 // RGB image first when it is in another format. `src` may be `dest` itself.
-void combineImages(QImage &dest, QPoint at, const QImage &src, const QRect &srcRect,
-                   RasterOp op);
+void combineImages(QImage &dest, QPoint at, const QImage &src, const QRect &srcRect, RasterOp op);
 
 // The painter mode that does `op` on a raster paint device.
 QPainter::CompositionMode compositionModeFor(RasterOp op);

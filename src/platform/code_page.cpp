@@ -17,7 +17,10 @@ namespace {
 struct Converter {
     iconv_t cd;
     std::mutex lock;
-    Converter(const char *to, const char *from) : cd(iconv_open(to, from)) {}
+    Converter(const char *to, const char *from)
+        : cd(iconv_open(to, from))
+    {
+    }
 };
 
 Converter &encoder()
@@ -54,14 +57,22 @@ bool encodeOne(Converter &c, char32_t ch, char out[4], size_t &outLen)
 char32_t jisToMicrosoftForm(char32_t ch)
 {
     switch (ch) {
-    case 0x301C: return 0xFF5E; // 〜 wave dash
-    case 0x2016: return 0x2225; // ‖
-    case 0x2212: return 0xFF0D; // − minus
-    case 0x00A2: return 0xFFE0; // ¢
-    case 0x00A3: return 0xFFE1; // £
-    case 0x00AC: return 0xFFE2; // ¬
-    case 0x2014: return 0x2015; // — em dash
-    default: return ch;
+    case 0x301C:
+        return 0xFF5E; // 〜 wave dash
+    case 0x2016:
+        return 0x2225; // ‖
+    case 0x2212:
+        return 0xFF0D; // − minus
+    case 0x00A2:
+        return 0xFFE0; // ¢
+    case 0x00A3:
+        return 0xFFE1; // £
+    case 0x00AC:
+        return 0xFFE2; // ¬
+    case 0x2014:
+        return 0x2015; // — em dash
+    default:
+        return ch;
     }
 }
 

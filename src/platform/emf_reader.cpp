@@ -46,7 +46,11 @@ constexpr quint32 dcPen = 0x80000013;
 // A record's bytes with reads that never leave them.
 class Record {
 public:
-    Record(const char *data, quint32 size) : data_(data), size_(size) {}
+    Record(const char *data, quint32 size)
+        : data_(data)
+        , size_(size)
+    {
+    }
 
     quint32 size() const { return size_; }
     bool has(quint64 offset, quint64 length) const
@@ -60,7 +64,7 @@ public:
         std::memcpy(&out, data_ + offset, sizeof(T));
         return true;
     }
-    template <typename T> T get(quint64 offset, T fallback = T{}) const
+    template <typename T> T get(quint64 offset, T fallback = T {}) const
     {
         T value = fallback;
         read(offset, value);
@@ -79,7 +83,7 @@ public:
     QRectF rect(quint64 offset) const
     {
         return QRectF(QPointF(get<qint32>(offset), get<qint32>(offset + 4)),
-                      QPointF(get<qint32>(offset + 8), get<qint32>(offset + 12)))
+            QPointF(get<qint32>(offset + 8), get<qint32>(offset + 12)))
             .normalized();
     }
 
@@ -133,10 +137,10 @@ using GdiObject = std::variant<Pen, Brush, Font>;
 
 struct DcState {
     quint32 mapMode = U_MM_TEXT;
-    QPointF windowOrg{0, 0};
-    QPointF viewportOrg{0, 0};
-    QSizeF windowExt{1, 1};
-    QSizeF viewportExt{1, 1};
+    QPointF windowOrg {0, 0};
+    QPointF viewportOrg {0, 0};
+    QSizeF windowExt {1, 1};
+    QSizeF viewportExt {1, 1};
     QTransform world;
     Pen pen;
     Brush brush;
@@ -166,12 +170,24 @@ Brush stockBrush(quint32 index)
 {
     Brush brush;
     switch (index) {
-    case U_WHITE_BRUSH: brush.color = Qt::white; break;
-    case U_LTGRAY_BRUSH: brush.color = QColor(192, 192, 192); break;
-    case U_GRAY_BRUSH: brush.color = QColor(128, 128, 128); break;
-    case U_DKGRAY_BRUSH: brush.color = QColor(64, 64, 64); break;
-    case U_BLACK_BRUSH: brush.color = Qt::black; break;
-    default: brush.kind = Brush::Null; break;
+    case U_WHITE_BRUSH:
+        brush.color = Qt::white;
+        break;
+    case U_LTGRAY_BRUSH:
+        brush.color = QColor(192, 192, 192);
+        break;
+    case U_GRAY_BRUSH:
+        brush.color = QColor(128, 128, 128);
+        break;
+    case U_DKGRAY_BRUSH:
+        brush.color = QColor(64, 64, 64);
+        break;
+    case U_BLACK_BRUSH:
+        brush.color = Qt::black;
+        break;
+    default:
+        brush.kind = Brush::Null;
+        break;
     }
     return brush;
 }
@@ -179,12 +195,18 @@ Brush stockBrush(quint32 index)
 Qt::BrushStyle hatchStyle(quint32 hatch)
 {
     switch (hatch) {
-    case U_HS_HORIZONTAL: return Qt::HorPattern;
-    case U_HS_VERTICAL: return Qt::VerPattern;
-    case U_HS_FDIAGONAL: return Qt::FDiagPattern;
-    case U_HS_BDIAGONAL: return Qt::BDiagPattern;
-    case U_HS_CROSS: return Qt::CrossPattern;
-    default: return Qt::DiagCrossPattern;
+    case U_HS_HORIZONTAL:
+        return Qt::HorPattern;
+    case U_HS_VERTICAL:
+        return Qt::VerPattern;
+    case U_HS_FDIAGONAL:
+        return Qt::FDiagPattern;
+    case U_HS_BDIAGONAL:
+        return Qt::BDiagPattern;
+    case U_HS_CROSS:
+        return Qt::CrossPattern;
+    default:
+        return Qt::DiagCrossPattern;
     }
 }
 
@@ -195,23 +217,35 @@ Pen penFromStyle(quint32 style, double width, QColor color, bool geometric)
     pen.width = width;
     pen.cosmetic = !geometric || width <= 0;
     switch (style & U_PS_STYLE_MASK) {
-    case U_PS_NULL: pen.none = true; break;
-    case U_PS_DASH: pen.style = Qt::DashLine; break;
+    case U_PS_NULL:
+        pen.none = true;
+        break;
+    case U_PS_DASH:
+        pen.style = Qt::DashLine;
+        break;
     case U_PS_DOT:
-    case U_PS_ALTERNATE: pen.style = Qt::DotLine; break;
-    case U_PS_DASHDOT: pen.style = Qt::DashDotLine; break;
-    case U_PS_DASHDOTDOT: pen.style = Qt::DashDotDotLine; break;
-    default: pen.style = Qt::SolidLine; break;
+    case U_PS_ALTERNATE:
+        pen.style = Qt::DotLine;
+        break;
+    case U_PS_DASHDOT:
+        pen.style = Qt::DashDotLine;
+        break;
+    case U_PS_DASHDOTDOT:
+        pen.style = Qt::DashDotDotLine;
+        break;
+    default:
+        pen.style = Qt::SolidLine;
+        break;
     }
     if (geometric) {
         const quint32 cap = style & U_PS_ENDCAP_MASK;
         pen.cap = cap == U_PS_ENDCAP_SQUARE ? Qt::SquareCap
-                  : cap == U_PS_ENDCAP_FLAT ? Qt::FlatCap
+            : cap == U_PS_ENDCAP_FLAT       ? Qt::FlatCap
                                             : Qt::RoundCap;
         const quint32 join = style & U_PS_JOIN_MASK;
-        pen.join = join == U_PS_JOIN_BEVEL  ? Qt::BevelJoin
-                   : join == U_PS_JOIN_MITER ? Qt::MiterJoin
-                                             : Qt::RoundJoin;
+        pen.join = join == U_PS_JOIN_BEVEL ? Qt::BevelJoin
+            : join == U_PS_JOIN_MITER      ? Qt::MiterJoin
+                                           : Qt::RoundJoin;
     }
     return pen;
 }
@@ -230,7 +264,8 @@ double arcAngle(const QRectF &box, const QPointF &p)
 class EmfReader {
 public:
     EmfReader(QRectF frame, QRectF bounds, double pixelsPerMmX, double pixelsPerMmY)
-        : pixelsPerMmX_(pixelsPerMmX), pixelsPerMmY_(pixelsPerMmY)
+        : pixelsPerMmX_(pixelsPerMmX)
+        , pixelsPerMmY_(pixelsPerMmY)
     {
         content_.frame = frame;
         content_.bounds = bounds;
@@ -263,7 +298,7 @@ private:
     void draw(const QPainterPath &logical, bool fill, bool stroke);
     void drawDevice(QPainterPath device, bool fill, bool stroke);
     std::vector<QPointF> points(const Record &r, quint64 countOffset, quint64 pointsOffset,
-                                bool small, quint64 count) const;
+        bool small, quint64 count) const;
     void poly(const Record &r, quint32 type);
     void polyPoly(const Record &r, bool small, bool polygon);
     void polyDraw(const Record &r, bool small);
@@ -305,11 +340,26 @@ QTransform EmfReader::pageTransform() const
 {
     double sx = 1, sy = 1;
     switch (dc_.mapMode) {
-    case U_MM_LOMETRIC: sx = pixelsPerMmX_ / 10; sy = -pixelsPerMmY_ / 10; break;
-    case U_MM_HIMETRIC: sx = pixelsPerMmX_ / 100; sy = -pixelsPerMmY_ / 100; break;
-    case U_MM_LOENGLISH: sx = pixelsPerMmX_ * 0.254; sy = -pixelsPerMmY_ * 0.254; break;
-    case U_MM_HIENGLISH: sx = pixelsPerMmX_ * 0.0254; sy = -pixelsPerMmY_ * 0.0254; break;
-    case U_MM_TWIPS: sx = pixelsPerMmX_ * 25.4 / 1440; sy = -pixelsPerMmY_ * 25.4 / 1440; break;
+    case U_MM_LOMETRIC:
+        sx = pixelsPerMmX_ / 10;
+        sy = -pixelsPerMmY_ / 10;
+        break;
+    case U_MM_HIMETRIC:
+        sx = pixelsPerMmX_ / 100;
+        sy = -pixelsPerMmY_ / 100;
+        break;
+    case U_MM_LOENGLISH:
+        sx = pixelsPerMmX_ * 0.254;
+        sy = -pixelsPerMmY_ * 0.254;
+        break;
+    case U_MM_HIENGLISH:
+        sx = pixelsPerMmX_ * 0.0254;
+        sy = -pixelsPerMmY_ * 0.0254;
+        break;
+    case U_MM_TWIPS:
+        sx = pixelsPerMmX_ * 25.4 / 1440;
+        sy = -pixelsPerMmY_ * 25.4 / 1440;
+        break;
     case U_MM_ISOTROPIC:
     case U_MM_ANISOTROPIC:
         sx = dc_.viewportExt.width() / dc_.windowExt.width();
@@ -320,10 +370,11 @@ QTransform EmfReader::pageTransform() const
             sy = std::copysign(s, sy);
         }
         break;
-    default: break;
+    default:
+        break;
     }
     return QTransform(sx, 0, 0, sy, dc_.viewportOrg.x() - dc_.windowOrg.x() * sx,
-                      dc_.viewportOrg.y() - dc_.windowOrg.y() * sy);
+        dc_.viewportOrg.y() - dc_.windowOrg.y() * sy);
 }
 
 bool EmfReader::setExtent(QSizeF &extent, const Record &r)
@@ -337,7 +388,7 @@ bool EmfReader::setExtent(QSizeF &extent, const Record &r)
 
 void EmfReader::modifyWorld(const Record &r, bool replace)
 {
-    U_XFORM x{};
+    U_XFORM x {};
     if (!r.read(8, x))
         return;
     const QTransform t(x.eM11, x.eM12, x.eM21, x.eM22, x.eDx, x.eDy);
@@ -346,11 +397,20 @@ void EmfReader::modifyWorld(const Record &r, bool replace)
     QTransform world = dc_.world;
     const quint32 mode = replace ? quint32(mwtSet) : r.get<quint32>(32);
     switch (mode) {
-    case U_MWT_IDENTITY: world = QTransform(); break;
-    case U_MWT_LEFTMULTIPLY: world = t * world; break;
-    case U_MWT_RIGHTMULTIPLY: world = world * t; break;
-    case mwtSet: world = t; break;
-    default: return;
+    case U_MWT_IDENTITY:
+        world = QTransform();
+        break;
+    case U_MWT_LEFTMULTIPLY:
+        world = t * world;
+        break;
+    case U_MWT_RIGHTMULTIPLY:
+        world = world * t;
+        break;
+    case mwtSet:
+        world = t;
+        break;
+    default:
+        return;
     }
     if (finite(world) && world.isInvertible())
         dc_.world = world;
@@ -376,9 +436,9 @@ void EmfReader::select(quint32 index)
         else if (stock <= U_NULL_BRUSH || stock == dcBrush)
             dc_.brush = stockBrush(stock == dcBrush ? U_WHITE_BRUSH : stock);
         else if (stock == dcPen)
-            dc_.pen = Pen{};
+            dc_.pen = Pen {};
         else
-            dc_.font = Font{};
+            dc_.font = Font {};
         return;
     }
     const auto it = objects_.find(index);
@@ -400,7 +460,7 @@ void EmfReader::createPen(const Record &r)
     const double width = r.get<qint32>(16);
     // A pen made this way is geometric unless it is thin.
     store(r.get<quint32>(8),
-          penFromStyle(style, std::abs(width), colorOf(r.get<quint32>(24)), width > 1));
+        penFromStyle(style, std::abs(width), colorOf(r.get<quint32>(24)), width > 1));
 }
 
 void EmfReader::createExtPen(const Record &r)
@@ -410,8 +470,8 @@ void EmfReader::createExtPen(const Record &r)
         return;
     const quint32 style = r.get<quint32>(elp);
     const bool geometric = (style & U_PS_TYPE_MASK) == U_PS_GEOMETRIC;
-    Pen pen = penFromStyle(style, r.get<quint32>(elp + 4), colorOf(r.get<quint32>(elp + 12)),
-                           geometric);
+    Pen pen = penFromStyle(
+        style, r.get<quint32>(elp + 4), colorOf(r.get<quint32>(elp + 12)), geometric);
     if (r.get<quint32>(elp + 8) == U_BS_NULL)
         pen.none = true;
     store(r.get<quint32>(8), pen);
@@ -449,7 +509,7 @@ void EmfReader::createPatternBrush(const Record &r)
 void EmfReader::createFont(const Record &r)
 {
     constexpr quint64 lf = offsetof(U_EMREXTCREATEFONTINDIRECTW, elfw);
-    U_LOGFONT logFont{};
+    U_LOGFONT logFont {};
     if (!r.read(lf, logFont))
         return;
     Font font;
@@ -497,10 +557,14 @@ QBrush EmfReader::deviceBrush() const
 {
     const Brush &b = dc_.brush;
     switch (b.kind) {
-    case Brush::Null: return Qt::NoBrush;
-    case Brush::Solid: return QBrush(b.color);
-    case Brush::Hatch: return QBrush(b.color, b.hatch);
-    case Brush::Pattern: return QBrush(b.pattern);
+    case Brush::Null:
+        return Qt::NoBrush;
+    case Brush::Solid:
+        return QBrush(b.color);
+    case Brush::Hatch:
+        return QBrush(b.color, b.hatch);
+    case Brush::Pattern:
+        return QBrush(b.pattern);
     }
     return Qt::NoBrush;
 }
@@ -525,24 +589,24 @@ void EmfReader::drawDevice(QPainterPath device, bool fill, bool stroke)
     // A hatch over an opaque background fills the gaps first.
     if (fill && dc_.brush.kind == Brush::Hatch && dc_.opaqueBackground)
         content_.picture.add(
-            VectorPicture::PathStep{device, Qt::NoPen, QBrush(dc_.backgroundColor)});
+            VectorPicture::PathStep {device, Qt::NoPen, QBrush(dc_.backgroundColor)});
     if (pen.style() == Qt::NoPen || pen.isCosmetic()) {
-        content_.picture.add(VectorPicture::PathStep{std::move(device), pen, brush});
+        content_.picture.add(VectorPicture::PathStep {std::move(device), pen, brush});
         return;
     }
     // A pen that scales with the picture is outlined once here, so that
     // every repaint only fills: stroking cords with round joins is the
     // costliest part of playing a mizuhiki.
     if (brush.style() != Qt::NoBrush)
-        content_.picture.add(VectorPicture::PathStep{device, Qt::NoPen, brush});
+        content_.picture.add(VectorPicture::PathStep {device, Qt::NoPen, brush});
     QPainterPathStroker stroker(pen);
     QPainterPath outline = stroker.createStroke(device);
     outline.setFillRule(Qt::WindingFill);
-    content_.picture.add(VectorPicture::PathStep{std::move(outline), Qt::NoPen, pen.brush()});
+    content_.picture.add(VectorPicture::PathStep {std::move(outline), Qt::NoPen, pen.brush()});
 }
 
-std::vector<QPointF> EmfReader::points(const Record &r, quint64 countOffset,
-                                       quint64 pointsOffset, bool small, quint64 count) const
+std::vector<QPointF> EmfReader::points(
+    const Record &r, quint64 countOffset, quint64 pointsOffset, bool small, quint64 count) const
 {
     if (countOffset != 0)
         count = r.get<quint32>(countOffset);
@@ -614,7 +678,8 @@ void EmfReader::poly(const Record &r, quint32 type)
             beziersTo(pts);
         }
         return;
-    default: break;
+    default:
+        break;
     }
     QPainterPath logical(pts[0]);
     if (base == U_EMR_POLYBEZIER) {
@@ -666,15 +731,20 @@ void EmfReader::polyDraw(const Record &r, bool small)
     for (std::size_t i = 0; i < pts.size(); ++i) {
         const quint8 kind = quint8(types[qsizetype(i)]);
         switch (kind & ~U_PT_CLOSEFIGURE) {
-        case U_PT_MOVETO: logical.moveTo(pts[i]); break;
-        case U_PT_LINETO: logical.lineTo(pts[i]); break;
+        case U_PT_MOVETO:
+            logical.moveTo(pts[i]);
+            break;
+        case U_PT_LINETO:
+            logical.lineTo(pts[i]);
+            break;
         case U_PT_BEZIERTO:
             if (i + 2 < pts.size()) {
                 logical.cubicTo(pts[i], pts[i + 1], pts[i + 2]);
                 i += 2;
             }
             break;
-        default: break;
+        default:
+            break;
         }
         if (kind & U_PT_CLOSEFIGURE)
             logical.closeSubpath();
@@ -704,10 +774,20 @@ void EmfReader::arc(const Record &r, quint32 type)
     unit.arcMoveTo(box, a0);
     const QPointF arcStart = unit.currentPosition();
     switch (type) {
-    case U_EMR_ARC: logical.arcMoveTo(box, a0); break;
-    case U_EMR_ARCTO: logical.moveTo(dc_.position); logical.lineTo(arcStart); break;
-    case U_EMR_PIE: logical.moveTo(box.center()); logical.lineTo(arcStart); break;
-    default: logical.arcMoveTo(box, a0); break; // CHORD
+    case U_EMR_ARC:
+        logical.arcMoveTo(box, a0);
+        break;
+    case U_EMR_ARCTO:
+        logical.moveTo(dc_.position);
+        logical.lineTo(arcStart);
+        break;
+    case U_EMR_PIE:
+        logical.moveTo(box.center());
+        logical.lineTo(arcStart);
+        break;
+    default:
+        logical.arcMoveTo(box, a0);
+        break; // CHORD
     }
     logical.arcTo(box, a0, sweep);
     if (type == U_EMR_ARCTO)
@@ -744,8 +824,8 @@ void EmfReader::gradientFill(const Record &r)
             return false;
         const quint64 at = vertAt + quint64(i) * vertSize;
         p = QPointF(r.get<qint32>(at), r.get<qint32>(at + 4));
-        c = QColor::fromRgba64(r.get<quint16>(at + 8), r.get<quint16>(at + 10),
-                               r.get<quint16>(at + 12));
+        c = QColor::fromRgba64(
+            r.get<quint16>(at + 8), r.get<quint16>(at + 10), r.get<quint16>(at + 12));
         return true;
     };
     const quint64 objAt = vertAt + quint64(nVert) * vertSize;
@@ -769,20 +849,20 @@ void EmfReader::gradientFill(const Record &r)
             logical.lineTo(p2);
             logical.closeSubpath();
             brush = QColor((c0.red() + c1.red() + c2.red()) / 3,
-                           (c0.green() + c1.green() + c2.green()) / 3,
-                           (c0.blue() + c1.blue() + c2.blue()) / 3);
+                (c0.green() + c1.green() + c2.green()) / 3,
+                (c0.blue() + c1.blue() + c2.blue()) / 3);
         } else {
             const QRectF box = QRectF(p0, p1).normalized();
             logical.addRect(box);
             const bool horizontal = mode == U_GRADIENT_FILL_RECT_H;
-            QLinearGradient gradient(t.map(p0), t.map(horizontal ? QPointF(p1.x(), p0.y())
-                                                                 : QPointF(p0.x(), p1.y())));
+            QLinearGradient gradient(
+                t.map(p0), t.map(horizontal ? QPointF(p1.x(), p0.y()) : QPointF(p0.x(), p1.y())));
             gradient.setColorAt(0, c0);
             gradient.setColorAt(1, c1);
             brush = gradient;
         }
         if (!inPath_)
-            content_.picture.add(VectorPicture::PathStep{t.map(logical), Qt::NoPen, brush});
+            content_.picture.add(VectorPicture::PathStep {t.map(logical), Qt::NoPen, brush});
     }
 }
 
@@ -792,8 +872,8 @@ void EmfReader::pixel(const Record &r)
     QPainterPath logical;
     logical.addRect(QRectF(p, QSizeF(1, 1)));
     if (!inPath_)
-        content_.picture.add(VectorPicture::PathStep{toDevice().map(logical), Qt::NoPen,
-                                                     QBrush(colorOf(r.get<quint32>(16)))});
+        content_.picture.add(VectorPicture::PathStep {
+            toDevice().map(logical), Qt::NoPen, QBrush(colorOf(r.get<quint32>(16)))});
 }
 
 // ---------------------------------------------------------------- paths, clips
@@ -820,9 +900,9 @@ QPainterPath EmfReader::regionPath(const Record &r, quint64 offset, quint32 size
         const quint64 at = offset + 32 + quint64(i) * 16;
         const qint32 l = r.get<qint32>(at), t = r.get<qint32>(at + 4);
         const qint32 rr = r.get<qint32>(at + 8), b = r.get<qint32>(at + 12);
-        if (rr > l && b > t && std::abs(double(l)) < maxCoordinate &&
-            std::abs(double(rr)) < maxCoordinate && std::abs(double(t)) < maxCoordinate &&
-            std::abs(double(b)) < maxCoordinate)
+        if (rr > l && b > t && std::abs(double(l)) < maxCoordinate
+            && std::abs(double(rr)) < maxCoordinate && std::abs(double(t)) < maxCoordinate
+            && std::abs(double(b)) < maxCoordinate)
             region += QRect(QPoint(l, t), QPoint(rr - 1, b - 1));
     }
     path.addRegion(region);
@@ -833,24 +913,36 @@ void EmfReader::combineClip(const QPainterPath &device, quint32 mode)
 {
     // Where the picture has no clip yet, it may draw everywhere.
     QPainterPath everything;
-    everything.addRect(QRectF(-maxCoordinate, -maxCoordinate, 2 * maxCoordinate,
-                              2 * maxCoordinate));
+    everything.addRect(
+        QRectF(-maxCoordinate, -maxCoordinate, 2 * maxCoordinate, 2 * maxCoordinate));
     const QPainterPath current = dc_.clip.value_or(everything);
     switch (mode) {
-    case U_RGN_AND: dc_.clip = dc_.clip ? current.intersected(device) : device; break;
+    case U_RGN_AND:
+        dc_.clip = dc_.clip ? current.intersected(device) : device;
+        break;
     case U_RGN_OR:
         if (dc_.clip)
             dc_.clip = current.united(device);
         break;
-    case U_RGN_XOR: dc_.clip = current.united(device).subtracted(current.intersected(device)); break;
-    case U_RGN_DIFF: dc_.clip = current.subtracted(device); break;
-    case U_RGN_COPY: dc_.clip = device; break;
-    default: return;
+    case U_RGN_XOR:
+        dc_.clip = current.united(device).subtracted(current.intersected(device));
+        break;
+    case U_RGN_DIFF:
+        dc_.clip = current.subtracted(device);
+        break;
+    case U_RGN_COPY:
+        dc_.clip = device;
+        break;
+    default:
+        return;
     }
     emitClip();
 }
 
-void EmfReader::emitClip() { content_.picture.add(VectorPicture::ClipStep{dc_.clip}); }
+void EmfReader::emitClip()
+{
+    content_.picture.add(VectorPicture::ClipStep {dc_.clip});
+}
 
 // ---------------------------------------------------------------- bitmaps, text
 
@@ -893,8 +985,8 @@ void EmfReader::bitmap(const Record &r, quint32 type)
             srcSize = r.point(offsetof(U_EMRALPHABLEND, cSrc));
         } else {
             rop = r.get<quint32>(offsetof(U_EMRBITBLT, dwRop));
-            srcSize = type == U_EMR_STRETCHBLT ? r.point(offsetof(U_EMRSTRETCHBLT, cSrc))
-                                               : destSize;
+            srcSize
+                = type == U_EMR_STRETCHBLT ? r.point(offsetof(U_EMRSTRETCHBLT, cSrc)) : destSize;
         }
         break;
     }
@@ -907,7 +999,7 @@ void EmfReader::bitmap(const Record &r, quint32 type)
         if (rop == U_PATCOPY) {
             draw(logical, true, false);
         } else if (rop == U_BLACKNESS || rop == U_WHITENESS) {
-            content_.picture.add(VectorPicture::PathStep{
+            content_.picture.add(VectorPicture::PathStep {
                 t.map(logical), Qt::NoPen, QBrush(rop == U_BLACKNESS ? Qt::black : Qt::white)});
         }
         return;
@@ -926,7 +1018,7 @@ void EmfReader::bitmap(const Record &r, quint32 type)
     const QTransform toDev = place * toDevice();
     if (!finite(toDev))
         return;
-    VectorPicture::ImageStep step{std::move(image), toDev};
+    VectorPicture::ImageStep step {std::move(image), toDev};
     step.opacity = opacity;
     if (rop == U_SRCAND)
         step.mode = QPainter::CompositionMode_Darken;
@@ -938,9 +1030,9 @@ void EmfReader::bitmap(const Record &r, quint32 type)
 void EmfReader::text(const Record &r, bool wide)
 {
     constexpr quint64 textAt = offsetof(U_EMREXTTEXTOUTW, emrtext);
-    U_EMRTEXT et{};
-    if (!r.read(textAt, et) || et.nChars == 0 || et.nChars > maxTextChars || inPath_ ||
-        textDrawn_ + et.nChars > maxTextTotal)
+    U_EMRTEXT et {};
+    if (!r.read(textAt, et) || et.nChars == 0 || et.nChars > maxTextChars || inPath_
+        || textDrawn_ + et.nChars > maxTextTotal)
         return;
     textDrawn_ += et.nChars;
     const quint64 afterText = textAt + sizeof(U_EMRTEXT);
@@ -961,7 +1053,7 @@ void EmfReader::text(const Record &r, bool wide)
         if (raw.isEmpty())
             return;
         string = dc_.font.charSet == U_SHIFTJIS_CHARSET ? fromSjis(raw.toByteArray())
-                                                         : QString::fromLatin1(raw);
+                                                        : QString::fromLatin1(raw);
     }
 
     const QTransform t = toDevice();
@@ -1020,8 +1112,8 @@ void EmfReader::text(const Record &r, bool wide)
         dy = metrics.ascent() * glyphScaleY;
 
     const bool updateCp = align & U_TA_UPDATECP;
-    const QPointF reference = t.map(updateCp ? dc_.position : QPointF(et.ptlReference.x,
-                                                                      et.ptlReference.y));
+    const QPointF reference
+        = t.map(updateCp ? dc_.position : QPointF(et.ptlReference.x, et.ptlReference.y));
     QTransform place;
     place.translate(reference.x(), reference.y());
     place.rotate(-dc_.font.escapement / 10.0);
@@ -1034,7 +1126,7 @@ void EmfReader::text(const Record &r, bool wide)
         QPainterPath box;
         box.addRect(clipRect);
         content_.picture.add(
-            VectorPicture::PathStep{t.map(box), Qt::NoPen, QBrush(dc_.backgroundColor)});
+            VectorPicture::PathStep {t.map(box), Qt::NoPen, QBrush(dc_.backgroundColor)});
     }
     if (hasRect && (et.fOptions & U_ETO_CLIPPED)) {
         QPainterPath box;
@@ -1042,7 +1134,7 @@ void EmfReader::text(const Record &r, bool wide)
         device = device.intersected(t.map(box));
     }
     device.setFillRule(Qt::WindingFill);
-    content_.picture.add(VectorPicture::PathStep{device, Qt::NoPen, QBrush(dc_.textColor)});
+    content_.picture.add(VectorPicture::PathStep {device, Qt::NoPen, QBrush(dc_.textColor)});
 }
 
 // ---------------------------------------------------------------- records
@@ -1053,26 +1145,43 @@ void EmfReader::text(const Record &r, bool wide)
 void EmfReader::play(const Record &r, quint32 type)
 {
     switch (type) {
-    case U_EMR_EOF: done_ = true; break;
+    case U_EMR_EOF:
+        done_ = true;
+        break;
 
-    case U_EMR_SETMAPMODE: dc_.mapMode = r.get<quint32>(8); break;
-    case U_EMR_SETWINDOWEXTEX: setExtent(dc_.windowExt, r); break;
-    case U_EMR_SETVIEWPORTEXTEX: setExtent(dc_.viewportExt, r); break;
-    case U_EMR_SETWINDOWORGEX: dc_.windowOrg = r.point(8); break;
-    case U_EMR_SETVIEWPORTORGEX: dc_.viewportOrg = r.point(8); break;
+    case U_EMR_SETMAPMODE:
+        dc_.mapMode = r.get<quint32>(8);
+        break;
+    case U_EMR_SETWINDOWEXTEX:
+        setExtent(dc_.windowExt, r);
+        break;
+    case U_EMR_SETVIEWPORTEXTEX:
+        setExtent(dc_.viewportExt, r);
+        break;
+    case U_EMR_SETWINDOWORGEX:
+        dc_.windowOrg = r.point(8);
+        break;
+    case U_EMR_SETVIEWPORTORGEX:
+        dc_.viewportOrg = r.point(8);
+        break;
     case U_EMR_SCALEVIEWPORTEXTEX:
     case U_EMR_SCALEWINDOWEXTEX: {
         const double xn = r.get<qint32>(8), xd = r.get<qint32>(12);
         const double yn = r.get<qint32>(16), yd = r.get<qint32>(20);
         QSizeF &ext = type == U_EMR_SCALEVIEWPORTEXTEX ? dc_.viewportExt : dc_.windowExt;
         const QSizeF scaled(ext.width() * xn / xd, ext.height() * yn / yd);
-        if (xd != 0 && yd != 0 && scaled.width() != 0 && scaled.height() != 0 &&
-            std::abs(scaled.width()) < maxCoordinate && std::abs(scaled.height()) < maxCoordinate)
+        if (xd != 0 && yd != 0 && scaled.width() != 0 && scaled.height() != 0
+            && std::abs(scaled.width()) < maxCoordinate
+            && std::abs(scaled.height()) < maxCoordinate)
             ext = scaled;
         break;
     }
-    case U_EMR_SETWORLDTRANSFORM: modifyWorld(r, true); break;
-    case U_EMR_MODIFYWORLDTRANSFORM: modifyWorld(r, false); break;
+    case U_EMR_SETWORLDTRANSFORM:
+        modifyWorld(r, true);
+        break;
+    case U_EMR_MODIFYWORLDTRANSFORM:
+        modifyWorld(r, false);
+        break;
     case U_EMR_SAVEDC:
         if (saved_.size() < maxSavedStates)
             saved_.push_back(dc_);
@@ -1086,8 +1195,8 @@ void EmfReader::play(const Record &r, quint32 type)
             keep = std::size_t(n) - 1;
         else
             break;
-        const bool clipChanged = dc_.clip.has_value() != saved_[keep].clip.has_value() ||
-                                 (dc_.clip && *dc_.clip != *saved_[keep].clip);
+        const bool clipChanged = dc_.clip.has_value() != saved_[keep].clip.has_value()
+            || (dc_.clip && *dc_.clip != *saved_[keep].clip);
         dc_ = saved_[keep];
         saved_.resize(keep);
         if (clipChanged)
@@ -1095,21 +1204,47 @@ void EmfReader::play(const Record &r, quint32 type)
         break;
     }
 
-    case U_EMR_CREATEPEN: createPen(r); break;
-    case U_EMR_EXTCREATEPEN: createExtPen(r); break;
-    case U_EMR_CREATEBRUSHINDIRECT: createBrush(r); break;
+    case U_EMR_CREATEPEN:
+        createPen(r);
+        break;
+    case U_EMR_EXTCREATEPEN:
+        createExtPen(r);
+        break;
+    case U_EMR_CREATEBRUSHINDIRECT:
+        createBrush(r);
+        break;
     case U_EMR_CREATEDIBPATTERNBRUSHPT:
-    case U_EMR_CREATEMONOBRUSH: createPatternBrush(r); break;
-    case U_EMR_EXTCREATEFONTINDIRECTW: createFont(r); break;
-    case U_EMR_SELECTOBJECT: select(r.get<quint32>(8)); break;
-    case U_EMR_DELETEOBJECT: objects_.erase(r.get<quint32>(8)); break;
+    case U_EMR_CREATEMONOBRUSH:
+        createPatternBrush(r);
+        break;
+    case U_EMR_EXTCREATEFONTINDIRECTW:
+        createFont(r);
+        break;
+    case U_EMR_SELECTOBJECT:
+        select(r.get<quint32>(8));
+        break;
+    case U_EMR_DELETEOBJECT:
+        objects_.erase(r.get<quint32>(8));
+        break;
 
-    case U_EMR_SETPOLYFILLMODE: dc_.winding = r.get<quint32>(8) == U_WINDING; break;
-    case U_EMR_SETBKMODE: dc_.opaqueBackground = r.get<quint32>(8) == U_OPAQUE; break;
-    case U_EMR_SETBKCOLOR: dc_.backgroundColor = colorOf(r.get<quint32>(8)); break;
-    case U_EMR_SETTEXTCOLOR: dc_.textColor = colorOf(r.get<quint32>(8)); break;
-    case U_EMR_SETTEXTALIGN: dc_.textAlign = r.get<quint32>(8); break;
-    case U_EMR_SETARCDIRECTION: dc_.clockwise = r.get<quint32>(8) == U_AD_CLOCKWISE; break;
+    case U_EMR_SETPOLYFILLMODE:
+        dc_.winding = r.get<quint32>(8) == U_WINDING;
+        break;
+    case U_EMR_SETBKMODE:
+        dc_.opaqueBackground = r.get<quint32>(8) == U_OPAQUE;
+        break;
+    case U_EMR_SETBKCOLOR:
+        dc_.backgroundColor = colorOf(r.get<quint32>(8));
+        break;
+    case U_EMR_SETTEXTCOLOR:
+        dc_.textColor = colorOf(r.get<quint32>(8));
+        break;
+    case U_EMR_SETTEXTALIGN:
+        dc_.textAlign = r.get<quint32>(8);
+        break;
+    case U_EMR_SETARCDIRECTION:
+        dc_.clockwise = r.get<quint32>(8) == U_AD_CLOCKWISE;
+        break;
     case U_EMR_SETMITERLIMIT: {
         const quint32 limit = r.get<quint32>(8);
         if (limit >= 1 && limit <= 1000)
@@ -1124,7 +1259,9 @@ void EmfReader::play(const Record &r, quint32 type)
             figureOpen_ = true;
         }
         break;
-    case U_EMR_LINETO: lineTo(r.point(8)); break;
+    case U_EMR_LINETO:
+        lineTo(r.point(8));
+        break;
     case U_EMR_POLYBEZIER:
     case U_EMR_POLYGON:
     case U_EMR_POLYLINE:
@@ -1134,13 +1271,27 @@ void EmfReader::play(const Record &r, quint32 type)
     case U_EMR_POLYGON16:
     case U_EMR_POLYLINE16:
     case U_EMR_POLYBEZIERTO16:
-    case U_EMR_POLYLINETO16: poly(r, type); break;
-    case U_EMR_POLYPOLYLINE: polyPoly(r, false, false); break;
-    case U_EMR_POLYPOLYGON: polyPoly(r, false, true); break;
-    case U_EMR_POLYPOLYLINE16: polyPoly(r, true, false); break;
-    case U_EMR_POLYPOLYGON16: polyPoly(r, true, true); break;
-    case U_EMR_POLYDRAW: polyDraw(r, false); break;
-    case U_EMR_POLYDRAW16: polyDraw(r, true); break;
+    case U_EMR_POLYLINETO16:
+        poly(r, type);
+        break;
+    case U_EMR_POLYPOLYLINE:
+        polyPoly(r, false, false);
+        break;
+    case U_EMR_POLYPOLYGON:
+        polyPoly(r, false, true);
+        break;
+    case U_EMR_POLYPOLYLINE16:
+        polyPoly(r, true, false);
+        break;
+    case U_EMR_POLYPOLYGON16:
+        polyPoly(r, true, true);
+        break;
+    case U_EMR_POLYDRAW:
+        polyDraw(r, false);
+        break;
+    case U_EMR_POLYDRAW16:
+        polyDraw(r, true);
+        break;
     case U_EMR_RECTANGLE: {
         QPainterPath logical;
         logical.addRect(r.rect(8));
@@ -1149,8 +1300,8 @@ void EmfReader::play(const Record &r, quint32 type)
     }
     case U_EMR_ROUNDRECT: {
         QPainterPath logical;
-        logical.addRoundedRect(r.rect(8), std::abs(r.get<qint32>(24)) / 2.0,
-                               std::abs(r.get<qint32>(28)) / 2.0);
+        logical.addRoundedRect(
+            r.rect(8), std::abs(r.get<qint32>(24)) / 2.0, std::abs(r.get<qint32>(28)) / 2.0);
         draw(logical, true, true);
         break;
     }
@@ -1158,17 +1309,27 @@ void EmfReader::play(const Record &r, quint32 type)
     case U_EMR_ARC:
     case U_EMR_ARCTO:
     case U_EMR_CHORD:
-    case U_EMR_PIE: arc(r, type); break;
-    case U_EMR_ANGLEARC: angleArc(r); break;
-    case U_EMR_SETPIXELV: pixel(r); break;
-    case U_EMR_GRADIENTFILL: gradientFill(r); break;
+    case U_EMR_PIE:
+        arc(r, type);
+        break;
+    case U_EMR_ANGLEARC:
+        angleArc(r);
+        break;
+    case U_EMR_SETPIXELV:
+        pixel(r);
+        break;
+    case U_EMR_GRADIENTFILL:
+        gradientFill(r);
+        break;
 
     case U_EMR_BEGINPATH:
         inPath_ = true;
         figureOpen_ = false;
         path_ = QPainterPath();
         break;
-    case U_EMR_ENDPATH: inPath_ = false; break;
+    case U_EMR_ENDPATH:
+        inPath_ = false;
+        break;
     case U_EMR_ABORTPATH:
         inPath_ = false;
         path_ = QPainterPath();
@@ -1177,9 +1338,15 @@ void EmfReader::play(const Record &r, quint32 type)
         path_.closeSubpath();
         figureOpen_ = false;
         break;
-    case U_EMR_FILLPATH: usePath(true, false); break;
-    case U_EMR_STROKEPATH: usePath(false, true); break;
-    case U_EMR_STROKEANDFILLPATH: usePath(true, true); break;
+    case U_EMR_FILLPATH:
+        usePath(true, false);
+        break;
+    case U_EMR_STROKEPATH:
+        usePath(false, true);
+        break;
+    case U_EMR_STROKEANDFILLPATH:
+        usePath(true, true);
+        break;
     case U_EMR_WIDENPATH: {
         QPainterPathStroker stroker(devicePen());
         stroker.setWidth(std::max(1.0, devicePen().widthF()));
@@ -1210,7 +1377,7 @@ void EmfReader::play(const Record &r, quint32 type)
         QPainterPath logical;
         logical.addRect(r.rect(8));
         combineClip(toDevice().map(logical),
-                    type == U_EMR_INTERSECTCLIPRECT ? quint32(U_RGN_AND) : quint32(U_RGN_DIFF));
+            type == U_EMR_INTERSECTCLIPRECT ? quint32(U_RGN_AND) : quint32(U_RGN_DIFF));
         break;
     }
     case U_EMR_OFFSETCLIPRGN:
@@ -1230,7 +1397,7 @@ void EmfReader::play(const Record &r, quint32 type)
             select(r.get<quint32>(28));
         if (!inPath_)
             content_.picture.add(
-                VectorPicture::PathStep{regionPath(r, at, size), Qt::NoPen, deviceBrush()});
+                VectorPicture::PathStep {regionPath(r, at, size), Qt::NoPen, deviceBrush()});
         dc_.brush = keep;
         break;
     }
@@ -1239,12 +1406,19 @@ void EmfReader::play(const Record &r, quint32 type)
     case U_EMR_STRETCHBLT:
     case U_EMR_STRETCHDIBITS:
     case U_EMR_SETDIBITSTODEVICE:
-    case U_EMR_ALPHABLEND: bitmap(r, type); break;
+    case U_EMR_ALPHABLEND:
+        bitmap(r, type);
+        break;
 
-    case U_EMR_EXTTEXTOUTW: text(r, true); break;
-    case U_EMR_EXTTEXTOUTA: text(r, false); break;
+    case U_EMR_EXTTEXTOUTW:
+        text(r, true);
+        break;
+    case U_EMR_EXTTEXTOUTA:
+        text(r, false);
+        break;
 
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -1276,36 +1450,37 @@ std::optional<EmfContent> readEmf(const QByteArray &bytes)
     if (bytes.size() < qsizetype(offsetof(U_EMRHEADER, cbPixelFormat)))
         return std::nullopt;
     const Record head(bytes.constData(), quint32(std::min<qsizetype>(bytes.size(), 1 << 30)));
-    if (head.get<quint32>(0) != U_EMR_HEADER ||
-        head.get<quint32>(offsetof(U_EMRHEADER, dSignature)) != U_ENHMETA_SIGNATURE)
+    if (head.get<quint32>(0) != U_EMR_HEADER
+        || head.get<quint32>(offsetof(U_EMRHEADER, dSignature)) != U_ENHMETA_SIGNATURE)
         return std::nullopt;
     const quint32 headerSize = head.get<quint32>(4);
     const quint32 total = head.get<quint32>(offsetof(U_EMRHEADER, nBytes));
-    if (headerSize < offsetof(U_EMRHEADER, cbPixelFormat) || total < headerSize ||
-        total > quint64(bytes.size()))
+    if (headerSize < offsetof(U_EMRHEADER, cbPixelFormat) || total < headerSize
+        || total > quint64(bytes.size()))
         return std::nullopt;
 
     const QRectF bounds = QRectF(head.point(offsetof(U_EMRHEADER, rclBounds)),
-                                 head.point(offsetof(U_EMRHEADER, rclBounds) + 8));
+        head.point(offsetof(U_EMRHEADER, rclBounds) + 8));
     const QRectF frameMm = QRectF(head.point(offsetof(U_EMRHEADER, rclFrame)),
-                                  head.point(offsetof(U_EMRHEADER, rclFrame) + 8));
+        head.point(offsetof(U_EMRHEADER, rclFrame) + 8));
     const double devX = head.get<qint32>(offsetof(U_EMRHEADER, szlDevice));
     const double devY = head.get<qint32>(offsetof(U_EMRHEADER, szlDevice) + 4);
     const double mmX = head.get<qint32>(offsetof(U_EMRHEADER, szlMillimeters));
     const double mmY = head.get<qint32>(offsetof(U_EMRHEADER, szlMillimeters) + 4);
-    if (devX <= 0 || devY <= 0 || mmX <= 0 || mmY <= 0 || devX / mmX > 10000 ||
-        devY / mmY > 10000 || devX / mmX < 0.01 || devY / mmY < 0.01)
+    if (devX <= 0 || devY <= 0 || mmX <= 0 || mmY <= 0 || devX / mmX > 10000 || devY / mmY > 10000
+        || devX / mmX < 0.01 || devY / mmY < 0.01)
         return std::nullopt;
     for (const QRectF &r : {frameMm, bounds}) {
-        if (std::abs(r.left()) > maxFrameHundredthsMm || std::abs(r.right()) > maxFrameHundredthsMm ||
-            std::abs(r.top()) > maxFrameHundredthsMm || std::abs(r.bottom()) > maxFrameHundredthsMm)
+        if (std::abs(r.left()) > maxFrameHundredthsMm || std::abs(r.right()) > maxFrameHundredthsMm
+            || std::abs(r.top()) > maxFrameHundredthsMm
+            || std::abs(r.bottom()) > maxFrameHundredthsMm)
             return std::nullopt;
     }
     const double pxX = devX / mmX, pxY = devY / mmY;
     const QRectF frame(frameMm.left() * pxX / 100, frameMm.top() * pxY / 100,
-                       frameMm.width() * pxX / 100, frameMm.height() * pxY / 100);
-    if (!(frame.width() > 0) || !(frame.height() > 0) || frame.width() > maxDevicePixels ||
-        frame.height() > maxDevicePixels)
+        frameMm.width() * pxX / 100, frameMm.height() * pxY / 100);
+    if (!(frame.width() > 0) || !(frame.height() > 0) || frame.width() > maxDevicePixels
+        || frame.height() > maxDevicePixels)
         return std::nullopt;
 
     EmfReader reader(frame, bounds, pxX, pxY);

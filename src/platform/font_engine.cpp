@@ -27,7 +27,10 @@ bool isVariationSelector(char32_t ch)
 }
 
 // Line breaks and other control characters take no room and draw nothing.
-bool isControl(char32_t ch) { return ch < 0x20 || (ch >= 0x7F && ch < 0xA0); }
+bool isControl(char32_t ch)
+{
+    return ch < 0x20 || (ch >= 0x7F && ch < 0xA0);
+}
 
 QString faceKey(const QString &file, int index)
 {
@@ -40,7 +43,7 @@ struct FontEngine::Candidate {
     QString file;
     int index = 0;
     FcCharSet *charset = nullptr; // owned by the chain's font set
-    FontFace *face = nullptr;     // opened on first use
+    FontFace *face = nullptr; // opened on first use
     bool tried = false;
 };
 
@@ -70,9 +73,9 @@ public:
         if (!file.isEmpty() && QFile::exists(file)) {
             FcConfig *own = FcConfigCreate();
             const QByteArray path = QFile::encodeName(file);
-            if (FcConfigParseAndLoad(own, reinterpret_cast<const FcChar8 *>(path.constData()),
-                                     FcTrue) &&
-                FcConfigBuildFonts(own)) {
+            if (FcConfigParseAndLoad(
+                    own, reinterpret_cast<const FcChar8 *>(path.constData()), FcTrue)
+                && FcConfigBuildFonts(own)) {
                 config = own;
                 isOwn = true;
             } else {
@@ -96,8 +99,8 @@ public:
     {
         FcPattern *pattern = FcPatternCreate();
         if (!name.isEmpty())
-            FcPatternAddString(pattern, FC_FAMILY,
-                               reinterpret_cast<const FcChar8 *>(name.toUtf8().constData()));
+            FcPatternAddString(
+                pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>(name.toUtf8().constData()));
         FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8 *>("ja"));
         FcPatternAddBool(pattern, FC_OUTLINE, FcTrue);
         FcResult result = FcResultNoMatch;
@@ -154,7 +157,10 @@ FontEngine &FontEngine::forThisThread()
     return engine;
 }
 
-bool FontEngine::hasOwnConfiguration() const { return configuration_->isOwn; }
+bool FontEngine::hasOwnConfiguration() const
+{
+    return configuration_->isOwn;
+}
 
 FontFace *FontEngine::openFace(const QString &file, int index)
 {
@@ -209,14 +215,17 @@ FontEngine::Typeface FontEngine::typeface(const QString &name)
     return id;
 }
 
-FontFace &FontEngine::primaryFace(Typeface typeface) { return *chains_.at(typeface)->primary; }
+FontFace &FontEngine::primaryFace(Typeface typeface)
+{
+    return *chains_.at(typeface)->primary;
+}
 
 std::pair<FontFace *, uint32_t> FontEngine::pick(Chain &chain, char32_t ch)
 {
     auto it = chain.picks.constFind(ch);
     if (it != chain.picks.constEnd())
         return *it;
-    std::pair<FontFace *, uint32_t> result{chain.primary, chain.primary->glyphFor(ch)};
+    std::pair<FontFace *, uint32_t> result {chain.primary, chain.primary->glyphFor(ch)};
     // A Private Use character the face lacks is the shop's external
     // character (an external-character face has its own glyphs there); the
     // other faces of the chain come only after it.
@@ -282,10 +291,10 @@ const TextRun &FontEngine::run(Typeface typeface, const QString &text, bool vert
     QVector<uint32_t> nominal; // the nominal glyph per character, 0 = nothing to draw
     QVector<char32_t> codes;
     for (int pos = 0; pos < text.size();) {
-        const int len = (text.at(pos).isHighSurrogate() && pos + 1 < text.size() &&
-                         text.at(pos + 1).isLowSurrogate())
-                            ? 2
-                            : 1;
+        const int len = (text.at(pos).isHighSurrogate() && pos + 1 < text.size()
+                            && text.at(pos + 1).isLowSurrogate())
+            ? 2
+            : 1;
         const char32_t ch = len == 2 ? QChar::surrogateToUcs4(text.at(pos), text.at(pos + 1))
                                      : text.at(pos).unicode();
         RunChar rc;
@@ -317,15 +326,13 @@ const TextRun &FontEngine::run(Typeface typeface, const QString &text, bool vert
     // Shape maximal stretches of characters that share a face and an
     // orientation; a variation selector joins the stretch of its character.
     hb_buffer_t *buffer = hb_buffer_create();
-    static const hb_feature_t verticalFeatures[] = {
-        {HB_TAG('v', 'e', 'r', 't'), 1, 0, ~0u}, {HB_TAG('v', 'r', 't', '2'), 1, 0, ~0u},
-        {HB_TAG('v', 'k', 'r', 'n'), 0, 0, ~0u}, {HB_TAG('k', 'e', 'r', 'n'), 0, 0, ~0u},
-        {HB_TAG('l', 'i', 'g', 'a'), 0, 0, ~0u}, {HB_TAG('c', 'l', 'i', 'g'), 0, 0, ~0u},
-        {HB_TAG('c', 'a', 'l', 't'), 0, 0, ~0u}};
-    static const hb_feature_t horizontalFeatures[] = {{HB_TAG('k', 'e', 'r', 'n'), 0, 0, ~0u},
-                                                      {HB_TAG('l', 'i', 'g', 'a'), 0, 0, ~0u},
-                                                      {HB_TAG('c', 'l', 'i', 'g'), 0, 0, ~0u},
-                                                      {HB_TAG('c', 'a', 'l', 't'), 0, 0, ~0u}};
+    static const hb_feature_t verticalFeatures[] = {{HB_TAG('v', 'e', 'r', 't'), 1, 0, ~0u},
+        {HB_TAG('v', 'r', 't', '2'), 1, 0, ~0u}, {HB_TAG('v', 'k', 'r', 'n'), 0, 0, ~0u},
+        {HB_TAG('k', 'e', 'r', 'n'), 0, 0, ~0u}, {HB_TAG('l', 'i', 'g', 'a'), 0, 0, ~0u},
+        {HB_TAG('c', 'l', 'i', 'g'), 0, 0, ~0u}, {HB_TAG('c', 'a', 'l', 't'), 0, 0, ~0u}};
+    static const hb_feature_t horizontalFeatures[]
+        = {{HB_TAG('k', 'e', 'r', 'n'), 0, 0, ~0u}, {HB_TAG('l', 'i', 'g', 'a'), 0, 0, ~0u},
+            {HB_TAG('c', 'l', 'i', 'g'), 0, 0, ~0u}, {HB_TAG('c', 'a', 'l', 't'), 0, 0, ~0u}};
     const int n = run.chars.size();
     auto drawable = [&](int i) {
         return nominal[i] != 0 || (isVariationSelector(codes[i]) && i > 0 && nominal[i - 1] != 0);
@@ -338,8 +345,8 @@ const TextRun &FontEngine::run(Typeface typeface, const QString &text, bool vert
         const FontFace *face = run.chars[start].face;
         const bool upright = vertical && !run.chars[start].halfWidth();
         int end = start + 1;
-        while (end < n && drawable(end) && run.chars[end].face == face &&
-               (nominal[end] == 0 || (vertical && !run.chars[end].halfWidth()) == upright))
+        while (end < n && drawable(end) && run.chars[end].face == face
+            && (nominal[end] == 0 || (vertical && !run.chars[end].halfWidth()) == upright))
             ++end;
 
         hb_buffer_clear_contents(buffer);
@@ -366,8 +373,8 @@ const TextRun &FontEngine::run(Typeface typeface, const QString &text, bool vert
                 along = 0;
             }
             if (info[g].codepoint != 0)
-                run.glyphs.append(RunGlyph{charIndex, info[g].codepoint, along,
-                                           position[g].x_offset, -position[g].y_offset});
+                run.glyphs.append(RunGlyph {charIndex, info[g].codepoint, along,
+                    position[g].x_offset, -position[g].y_offset});
             along += upright ? -position[g].y_advance : position[g].x_advance;
         }
         start = end;

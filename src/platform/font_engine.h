@@ -31,11 +31,11 @@ namespace yk::platform {
 // One character of a run (a surrogate pair or a character with its variation
 // selector stays one character).
 struct RunChar {
-    int utf16Pos = 0;         // where it starts in the text, in QChar units
-    int utf16Len = 0;         // how many QChar units it takes
-    int bytes = 2;            // its length in Shift-JIS; outside the code page 2
+    int utf16Pos = 0; // where it starts in the text, in QChar units
+    int utf16Len = 0; // how many QChar units it takes
+    int bytes = 2; // its length in Shift-JIS; outside the code page 2
     FontFace *face = nullptr; // the face that measures and draws it
-    int advance = 0;          // horizontal advance in the face's design units
+    int advance = 0; // horizontal advance in the face's design units
     bool halfWidth() const { return bytes == 1; }
 };
 

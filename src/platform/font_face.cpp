@@ -19,7 +19,10 @@ struct PathSink {
 
 // FreeType hands the outline over with y growing upwards; the surfaces grow
 // downwards, so every point is mirrored once here.
-QPointF toPoint(const FT_Vector *v) { return QPointF(double(v->x), -double(v->y)); }
+QPointF toPoint(const FT_Vector *v)
+{
+    return QPointF(double(v->x), -double(v->y));
+}
 
 int moveTo(const FT_Vector *to, void *user)
 {
@@ -50,7 +53,8 @@ int cubicTo(const FT_Vector *c1, const FT_Vector *c2, const FT_Vector *to, void 
 } // namespace
 
 FontFace::FontFace(FT_LibraryRec_ *library, const QString &file, int index)
-    : file_(file), index_(index)
+    : file_(file)
+    , index_(index)
 {
     // Faces are opened by the font engines of several threads at once.
     static std::atomic<uint64_t> nextSerial = 1;
@@ -132,7 +136,10 @@ bool FontFace::isEmbeddable() const
         && length > 0;
 }
 
-uint32_t FontFace::glyphFor(char32_t ch) const { return face_ ? FT_Get_Char_Index(face_, ch) : 0; }
+uint32_t FontFace::glyphFor(char32_t ch) const
+{
+    return face_ ? FT_Get_Char_Index(face_, ch) : 0;
+}
 
 int FontFace::advance(uint32_t glyph) const
 {
@@ -146,11 +153,11 @@ const QPainterPath &FontFace::outline(uint32_t glyph)
         return *it;
     PathSink sink;
     sink.path.setFillRule(Qt::WindingFill);
-    if (face_ &&
-        FT_Load_Glyph(face_, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) ==
-            0 &&
-        face_->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
-        FT_Outline_Funcs funcs{};
+    if (face_
+        && FT_Load_Glyph(face_, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)
+            == 0
+        && face_->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
+        FT_Outline_Funcs funcs {};
         funcs.move_to = moveTo;
         funcs.line_to = lineTo;
         funcs.conic_to = conicTo;

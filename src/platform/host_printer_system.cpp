@@ -11,7 +11,8 @@ HostPrinterSystem::HostPrinterSystem()
 }
 
 HostPrinterSystem::HostPrinterSystem(std::unique_ptr<PrinterSystem> system, QString pdfFolder)
-    : system_(std::move(system)), pdfFolder_(std::move(pdfFolder))
+    : system_(std::move(system))
+    , pdfFolder_(std::move(pdfFolder))
 {
 }
 

@@ -60,8 +60,8 @@ std::shared_ptr<const Metafile> Metafile::fromData(const QByteArray &bytes)
         QRectF box = svg->viewBoxF();
         if (box.isEmpty())
             box = QRectF(QPointF(0, 0), svg->defaultSize());
-        if (!(box.width() > 0) || !(box.height() > 0) || !std::isfinite(box.width()) ||
-            !std::isfinite(box.height()))
+        if (!(box.width() > 0) || !(box.height() > 0) || !std::isfinite(box.width())
+            || !std::isfinite(box.height()))
             return nullptr;
         picture->frame_ = picture->bounds_ = box;
         picture->svg_ = std::move(svg);
@@ -96,7 +96,7 @@ std::shared_ptr<const Metafile> Metafile::load(const QString &path)
     std::lock_guard lock(cacheMutex);
     if (cache.size() >= maxCached)
         cache.clear();
-    cache.insert(key, CacheEntry{modified, size, picture});
+    cache.insert(key, CacheEntry {modified, size, picture});
     return picture;
 }
 

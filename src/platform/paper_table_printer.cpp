@@ -4,7 +4,8 @@
 
 namespace yk::platform {
 
-PaperTablePrinter::PaperTablePrinter(PaperTableConfig config) : config_(std::move(config))
+PaperTablePrinter::PaperTablePrinter(PaperTableConfig config)
+    : config_(std::move(config))
 {
     // A new printer starts on its first paper, as a driver starts on its
     // default form.

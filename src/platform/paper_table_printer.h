@@ -52,7 +52,13 @@ private:
 };
 
 // Tenths of a millimetre to twips and back.
-inline double tenthMmToTwips(double tenths) { return tenths * 1440.0 / 254.0; }
-inline double twipsToTenthMm(double twips) { return twips * 254.0 / 1440.0; }
+inline double tenthMmToTwips(double tenths)
+{
+    return tenths * 1440.0 / 254.0;
+}
+inline double twipsToTenthMm(double twips)
+{
+    return twips * 254.0 / 1440.0;
+}
 
 } // namespace yk::platform

@@ -67,7 +67,9 @@ QString PdfPrinter::defaultFolder()
     return QDir(docs).filePath(QStringLiteral("PDF"));
 }
 
-PdfPrinter::PdfPrinter(QString folder) : PaperTablePrinter(pdfConfig()), folder_(std::move(folder))
+PdfPrinter::PdfPrinter(QString folder)
+    : PaperTablePrinter(pdfConfig())
+    , folder_(std::move(folder))
 {
     // A4 is the usual first paper of a printer.
     setPaperCode(paper_code::kA4);
@@ -98,13 +100,13 @@ QPainter *PdfPrinter::beginPage()
     writer_->setResolution(kDpi);
     writer_->setCreator(QStringLiteral("ゆいかざ"));
     writer_->setTitle(QFileInfo(finalPath_).completeBaseName());
-    const QSizeF paperMm(twipsToTenthMm(paperWidthTwips_) / 10.0,
-                         twipsToTenthMm(paperLengthTwips_) / 10.0);
+    const QSizeF paperMm(
+        twipsToTenthMm(paperWidthTwips_) / 10.0, twipsToTenthMm(paperLengthTwips_) / 10.0);
     const QPageSize size(paperMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
     const QPageLayout layout(size,
-                             orientation() == PageOrientation::Landscape ? QPageLayout::Landscape
-                                                                         : QPageLayout::Portrait,
-                             QMarginsF(0, 0, 0, 0));
+        orientation() == PageOrientation::Landscape ? QPageLayout::Landscape
+                                                    : QPageLayout::Portrait,
+        QMarginsF(0, 0, 0, 0));
     writer_->setPageLayout(layout);
     if (!painter_.begin(writer_.get())) {
         writer_.reset();

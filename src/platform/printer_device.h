@@ -31,7 +31,7 @@ constexpr int kUserDefined = 256;
 
 struct PaperEntry {
     int code = 0;
-    int widthTenthMm = 0;  // portrait: the shorter side
+    int widthTenthMm = 0; // portrait: the shorter side
     int lengthTenthMm = 0; // portrait: the longer side
     QString name;
     bool operator==(const PaperEntry &) const = default;
@@ -41,16 +41,16 @@ enum class PageOrientation { Portrait, Landscape };
 
 // The device capabilities of the current page, in dots.
 struct DeviceMetrics {
-    int logPixelsX = 0;       // LOGPIXELSX: dots per inch across
-    int logPixelsY = 0;       // LOGPIXELSY
-    int physicalOffsetX = 0;  // PHYSICALOFFSETX: unprintable left margin
-    int physicalOffsetY = 0;  // PHYSICALOFFSETY: unprintable top margin
-    int physicalWidth = 0;    // PHYSICALWIDTH: the whole page
-    int physicalHeight = 0;   // PHYSICALHEIGHT
-    int horzRes = 0;          // HORZRES: printable width
-    int vertRes = 0;          // VERTRES: printable height
-    int bitsPixel = 0;        // BITSPIXEL
-    int planes = 0;           // PLANES
+    int logPixelsX = 0; // LOGPIXELSX: dots per inch across
+    int logPixelsY = 0; // LOGPIXELSY
+    int physicalOffsetX = 0; // PHYSICALOFFSETX: unprintable left margin
+    int physicalOffsetY = 0; // PHYSICALOFFSETY: unprintable top margin
+    int physicalWidth = 0; // PHYSICALWIDTH: the whole page
+    int physicalHeight = 0; // PHYSICALHEIGHT
+    int horzRes = 0; // HORZRES: printable width
+    int vertRes = 0; // VERTRES: printable height
+    int bitsPixel = 0; // BITSPIXEL
+    int planes = 0; // PLANES
     bool operator==(const DeviceMetrics &) const = default;
 };
 

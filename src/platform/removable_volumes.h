@@ -11,8 +11,8 @@ namespace yk::platform {
 
 struct Volume {
     QString rootPath; // where it is mounted
-    QString label;    // the volume label as the system reports it
-    QString device;   // the block device, "/dev/sdb1"
+    QString label; // the volume label as the system reports it
+    QString device; // the block device, "/dev/sdb1"
     bool removable = false;
 };
 

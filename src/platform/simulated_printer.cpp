@@ -3,7 +3,8 @@
 namespace yk::platform {
 
 SimulatedPrinter::SimulatedPrinter(SimulatedPrinterConfig config)
-    : PaperTablePrinter(config), simConfig_(std::move(config))
+    : PaperTablePrinter(config)
+    , simConfig_(std::move(config))
 {
 }
 

@@ -16,7 +16,7 @@
 namespace yk::platform {
 
 struct SimulatedPrinterConfig : PaperTableConfig {
-    std::set<int> refusedCodes;  // setPaperCode refuses these
+    std::set<int> refusedCodes; // setPaperCode refuses these
     QMap<int, int> readBackCodes; // a code that, once set, reads back as another
     bool failEndDocument = false;
 };

@@ -19,7 +19,10 @@ QString SingleInstance::defaultLockPath()
     return dir + QStringLiteral("/Yuzorine.lock");
 }
 
-SingleInstance::SingleInstance(QString lockPath) : lockPath_(std::move(lockPath)) {}
+SingleInstance::SingleInstance(QString lockPath)
+    : lockPath_(std::move(lockPath))
+{
+}
 
 SingleInstance::~SingleInstance()
 {

@@ -33,7 +33,8 @@ int SystemPrinter::chooseResolution(const QList<int> &supported, int qtDefault)
 }
 
 SystemPrinter::SystemPrinter(const QPrinterInfo &info)
-    : info_(info), printer_(info, QPrinter::HighResolution)
+    : info_(info)
+    , printer_(info, QPrinter::HighResolution)
 {
     printer_.setResolution(chooseResolution(info.supportedResolutions(), printer_.resolution()));
     printer_.setFullPage(false);
@@ -49,8 +50,8 @@ SystemPrinter::SystemPrinter(const QPrinterInfo &info)
         if (code <= 0 || code >= paper_code::kUserDefined || used.count(code))
             code = paper_code::kUserDefined + 1 + i;
         used.insert(code);
-        papers_.append({code, core::roundInt(mm.width() * 10), core::roundInt(mm.height() * 10),
-                        ps.name()});
+        papers_.append(
+            {code, core::roundInt(mm.width() * 10), core::roundInt(mm.height() * 10), ps.name()});
         pageSizes_.append(ps);
     }
     useMinimumMargins();
@@ -64,16 +65,16 @@ void SystemPrinter::useMinimumMargins()
 
 void SystemPrinter::setOrientation(PageOrientation o)
 {
-    printer_.setPageOrientation(o == PageOrientation::Landscape ? QPageLayout::Landscape
-                                                                : QPageLayout::Portrait);
+    printer_.setPageOrientation(
+        o == PageOrientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     useMinimumMargins();
 }
 
 PageOrientation SystemPrinter::orientation() const
 {
     return printer_.pageLayout().orientation() == QPageLayout::Landscape
-               ? PageOrientation::Landscape
-               : PageOrientation::Portrait;
+        ? PageOrientation::Landscape
+        : PageOrientation::Portrait;
 }
 
 bool SystemPrinter::setPaperCode(int code)
@@ -119,8 +120,7 @@ void SystemPrinter::setUserPageSizeTwips(int widthTwips, int heightTwips)
     const double lMm = (landscape ? widthTwips : heightTwips) / kTwipsPerMm;
     // A custom page by its own name, so that the spooler is asked for exactly
     // this size and not the nearest standard one.
-    const QPageSize size(QSizeF(wMm, lMm), QPageSize::Millimeter, QString(),
-                         QPageSize::ExactMatch);
+    const QPageSize size(QSizeF(wMm, lMm), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
     if (printer_.setPageSize(size))
         useMinimumMargins();
 }

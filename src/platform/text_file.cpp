@@ -12,8 +12,14 @@
 namespace yk::platform {
 
 namespace {
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
-bool isLineEndChar(QChar c) { return c == u'\r' || c == u'\n'; }
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+bool isLineEndChar(QChar c)
+{
+    return c == u'\r' || c == u'\n';
+}
 } // namespace
 
 namespace {
@@ -81,7 +87,6 @@ std::optional<TextFileReader> TextFileReader::open(const QString &path, FileChec
         *check = opened;
     return reader;
 }
-
 
 void TextFileReader::skipLineEnd()
 {
@@ -189,7 +194,10 @@ void TextFileWriter::rawLine(const QString &line)
     bytes_.append("\r\n");
 }
 
-void TextFileWriter::numberLine(long long n) { rawLine(printedNumber(n)); }
+void TextFileWriter::numberLine(long long n)
+{
+    rawLine(printedNumber(n));
+}
 
 QString TextFileWriter::quotableText(const QString &text)
 {

@@ -20,8 +20,8 @@ void VectorPicture::play(QPainter &painter, const QTransform &deviceToTarget) co
             painter.setTransform(image->toDevice * base);
             painter.setCompositionMode(image->mode);
             painter.setOpacity(painter.opacity() * image->opacity);
-            painter.drawImage(QRectF(0, 0, image->image.width(), image->image.height()),
-                              image->image);
+            painter.drawImage(
+                QRectF(0, 0, image->image.width(), image->image.height()), image->image);
             painter.restore();
         } else if (const auto *clip = std::get_if<ClipStep>(&step)) {
             painter.restore();

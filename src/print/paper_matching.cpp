@@ -37,7 +37,7 @@ int findPaperCodeBySize(const QList<PaperEntry> &papers, int widthMm, int length
 }
 
 PaperChoice choosePaperCode(const QList<PaperEntry> &papers, const StandardPaperCodes &standard,
-                            int longerMm, int shorterMm)
+    int longerMm, int shorterMm)
 {
     const int L = longerMm;
     const int S = shorterMm;
@@ -48,9 +48,14 @@ PaperChoice choosePaperCode(const QList<PaperEntry> &papers, const StandardPaper
         int l, s, code;
     };
     const Fixed fixed[] = {
-        {210, 148, standard.a5}, {257, 182, code::kB5},        {297, 210, code::kA4},
-        {364, 257, code::kB4},   {420, 297, code::kA3},        {483, 329, standard.a3Nobi},
-        {514, 364, standard.b3}, {594, 420, standard.a2},
+        {210, 148, standard.a5},
+        {257, 182, code::kB5},
+        {297, 210, code::kA4},
+        {364, 257, code::kB4},
+        {420, 297, code::kA3},
+        {483, 329, standard.a3Nobi},
+        {514, 364, standard.b3},
+        {594, 420, standard.a2},
     };
     for (const Fixed &f : fixed)
         if (f.l == L && f.s == S && f.code != 0)
@@ -58,10 +63,10 @@ PaperChoice choosePaperCode(const QList<PaperEntry> &papers, const StandardPaper
 
     // The largest sheet the printer has, then ever smaller ones that still
     // hold the paper.
-    int c = standard.a2 ? standard.a2
-          : standard.b3 ? standard.b3
-          : standard.a3Nobi ? standard.a3Nobi
-                            : code::kA3;
+    int c = standard.a2   ? standard.a2
+        : standard.b3     ? standard.b3
+        : standard.a3Nobi ? standard.a3Nobi
+                          : code::kA3;
     if (L <= 514 && S <= 364 && standard.b3)
         c = standard.b3;
     if (L <= 483 && S <= 329 && standard.a3Nobi)

@@ -12,10 +12,10 @@ namespace yk::print {
 // The codes of the sizes whose number differs from printer to printer; 0
 // when the printer has no such paper.
 struct StandardPaperCodes {
-    int a5 = 0;     // 148 x 210
+    int a5 = 0; // 148 x 210
     int a3Nobi = 0; // 329 x 483
-    int b3 = 0;     // 364 x 514
-    int a2 = 0;     // 420 x 594
+    int b3 = 0; // 364 x 514
+    int a2 = 0; // 420 x 594
     bool operator==(const StandardPaperCodes &) const = default;
 };
 
@@ -27,7 +27,7 @@ StandardPaperCodes findStandardPaperCodes(const QList<platform::PaperEntry> &pap
 int findPaperCodeBySize(const QList<platform::PaperEntry> &papers, int widthMm, int lengthMm);
 
 enum class PaperFit {
-    Exact,     // the printer's paper is the paper's own size
+    Exact, // the printer's paper is the paper's own size
     Enclosing, // the paper lies on a larger standard sheet
 };
 
@@ -39,6 +39,6 @@ struct PaperChoice {
 
 // The printer paper for a paper of sides longerMm >= shorterMm.
 PaperChoice choosePaperCode(const QList<platform::PaperEntry> &papers,
-                            const StandardPaperCodes &standard, int longerMm, int shorterMm);
+    const StandardPaperCodes &standard, int longerMm, int shorterMm);
 
 } // namespace yk::print

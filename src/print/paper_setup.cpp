@@ -26,10 +26,10 @@ void measurePage(const platform::PrinterDevice &printer, PrintGeometry &g)
     g.dotsPerInchY = m.logPixelsY;
     const double excessWTwips = g.excessWidthMm * kTwipsPerInch / kMmPerInch;
     const double excessHTwips = g.excessHeightMm * kTwipsPerInch / kMmPerInch;
-    g.pageWidthDots =
-        core::roundInt((printer.pageWidthTwips() - excessWTwips) / printer.twipsPerDotX());
-    g.pageHeightDots =
-        core::roundInt((printer.pageHeightTwips() - excessHTwips) / printer.twipsPerDotY());
+    g.pageWidthDots
+        = core::roundInt((printer.pageWidthTwips() - excessWTwips) / printer.twipsPerDotX());
+    g.pageHeightDots
+        = core::roundInt((printer.pageHeightTwips() - excessHTwips) / printer.twipsPerDotY());
     g.colourDepthBits = m.bitsPixel;
     g.colourPlanes = m.planes;
 }
@@ -50,9 +50,8 @@ bool setStandardPaper(platform::PrinterDevice &printer, int paperCode)
 
 } // namespace
 
-core::Outcome applyPaperToPrinter(platform::PrinterDevice *printer,
-                                  const catalog::PaperDef &paper, const core::PrinterSlot &slot,
-                                  PaperSetup &setup, core::Messages &messages)
+core::Outcome applyPaperToPrinter(platform::PrinterDevice *printer, const catalog::PaperDef &paper,
+    const core::PrinterSlot &slot, PaperSetup &setup, core::Messages &messages)
 {
     PrintGeometry &g = setup.geometry;
     const int W = paper.width;
@@ -68,7 +67,7 @@ core::Outcome applyPaperToPrinter(platform::PrinterDevice *printer,
     g.paperRefused = false;
     if (!printer) {
         messages.tell(QStringLiteral("プリンタを設定してください。"), startFailedTitle(),
-                      core::MessageIcon::Error);
+            core::MessageIcon::Error);
         return core::Outcome::EndProgram;
     }
 
@@ -81,8 +80,8 @@ core::Outcome applyPaperToPrinter(platform::PrinterDevice *printer,
 
     bool useStandard = slot.forceStandardPaper;
     const PaperChoice choice = portrait
-                                   ? choosePaperCode(printer->papers(), setup.standardCodes, H, W)
-                                   : choosePaperCode(printer->papers(), setup.standardCodes, W, H);
+        ? choosePaperCode(printer->papers(), setup.standardCodes, H, W)
+        : choosePaperCode(printer->papers(), setup.standardCodes, W, H);
     if (choice.fit == PaperFit::Exact || (paper.flags & catalog::PaperDef::kFlagRightGuide))
         useStandard = true;
     // A printer that cannot take a page of the paper's own size prints it on
@@ -96,12 +95,10 @@ core::Outcome applyPaperToPrinter(platform::PrinterDevice *printer,
     if (useStandard) {
         if (setStandardPaper(*printer, choice.code)) {
             if (choice.fit == PaperFit::Enclosing) {
-                g.excessWidthMm = core::roundInt(printer->pageWidthTwips() * kMmPerInch
-                                                     / kTwipsPerInch
-                                                 - W);
-                g.excessHeightMm = core::roundInt(printer->pageHeightTwips() * kMmPerInch
-                                                      / kTwipsPerInch
-                                                  - H);
+                g.excessWidthMm
+                    = core::roundInt(printer->pageWidthTwips() * kMmPerInch / kTwipsPerInch - W);
+                g.excessHeightMm
+                    = core::roundInt(printer->pageHeightTwips() * kMmPerInch / kTwipsPerInch - H);
                 // A paper larger than the largest sheet the printer has
                 // would be printed with its edges cut off. The excess stays
                 // as measured, so the page keeps the paper's size for the
@@ -118,15 +115,15 @@ core::Outcome applyPaperToPrinter(platform::PrinterDevice *printer,
         printer->setUserPageSizeTwips(5670, core::roundInt(H * core::kTwipsPerMm));
         g.narrowShiftMm = static_cast<int>(core::divTrunc(100 - W, 2));
     } else {
-        printer->setUserPageSizeTwips(core::roundInt(W * core::kTwipsPerMm),
-                                      core::roundInt(H * core::kTwipsPerMm));
+        printer->setUserPageSizeTwips(
+            core::roundInt(W * core::kTwipsPerMm), core::roundInt(H * core::kTwipsPerMm));
         g.narrowShiftMm = 0;
     }
 
     measurePage(*printer, g);
     if (g.pageWidthDots == 0 || g.pageHeightDots == 0) {
         messages.tell(QStringLiteral("通常使うプリンタを設定してください。"), startFailedTitle(),
-                      core::MessageIcon::Error);
+            core::MessageIcon::Error);
         return core::Outcome::EndProgram;
     }
 
@@ -139,9 +136,8 @@ core::Outcome applyPaperToPrinter(platform::PrinterDevice *printer,
             g.leftOffsetDots = 0;
     }
     g.topOffsetDots = m.physicalOffsetY;
-    g.verticalCentringDots =
-        m.physicalOffsetY
-        - static_cast<int>(core::divTrunc(m.physicalHeight - m.vertRes, 2));
+    g.verticalCentringDots
+        = m.physicalOffsetY - static_cast<int>(core::divTrunc(m.physicalHeight - m.vertRes, 2));
     return core::Outcome::Continue;
 }
 

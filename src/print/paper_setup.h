@@ -26,8 +26,7 @@ struct PaperSetup {
 // geometry.paperRefused set. No printer at all, or a page that
 // measures nothing, is reported and ends the program. printer may be null
 // (the system has no printer).
-core::Outcome applyPaperToPrinter(platform::PrinterDevice *printer,
-                                  const catalog::PaperDef &paper, const core::PrinterSlot &slot,
-                                  PaperSetup &setup, core::Messages &messages);
+core::Outcome applyPaperToPrinter(platform::PrinterDevice *printer, const catalog::PaperDef &paper,
+    const core::PrinterSlot &slot, PaperSetup &setup, core::Messages &messages);
 
 } // namespace yk::print

@@ -15,7 +15,7 @@ struct PrintGeometry {
     int narrowShiftMm = 0;
     int dotsPerInchX = 0;
     int dotsPerInchY = 0;
-    int pageWidthDots = 0;  // the paper's area of the printer page
+    int pageWidthDots = 0; // the paper's area of the printer page
     int pageHeightDots = 0;
     int leftOffsetDots = 0; // unprintable left offset (the right one when swapped)
     int topOffsetDots = 0;

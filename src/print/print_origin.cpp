@@ -24,7 +24,7 @@ int place(int origin, int placement, int excessMm, int dpi)
 } // namespace
 
 PrintOrigin computePrintOrigin(const catalog::PaperDef &paper, const core::PrinterSlot &slot,
-                               const PrintGeometry &g, platform::PageOrientation orientation)
+    const PrintGeometry &g, platform::PageOrientation orientation)
 {
     PrintOrigin o;
     o.xDots = core::roundInt(

@@ -19,7 +19,6 @@ struct PrintOrigin {
 
 // orientation: the printer's, as set up for the paper.
 PrintOrigin computePrintOrigin(const catalog::PaperDef &paper, const core::PrinterSlot &slot,
-                               const PrintGeometry &geometry,
-                               platform::PageOrientation orientation);
+    const PrintGeometry &geometry, platform::PageOrientation orientation);
 
 } // namespace yk::print

@@ -12,9 +12,9 @@ PrinterList PrinterList::fromSlots(const PrinterSlots &printerSlots)
 {
     PrinterList list;
     const core::PrinterSlot &first = printerSlots[0];
-    QString text = first.deviceName.isEmpty()   ? systemDefaultText()
-                   : first.displayName.isEmpty() ? first.deviceName
-                                                 : first.displayName;
+    QString text = first.deviceName.isEmpty() ? systemDefaultText()
+        : first.displayName.isEmpty()         ? first.deviceName
+                                              : first.displayName;
     list.entries_.append({text, 0});
     for (int i = 1; i < static_cast<int>(printerSlots.size()); ++i) {
         const core::PrinterSlot &s = printerSlots[static_cast<size_t>(i)];

@@ -3,8 +3,10 @@
 namespace yk::print {
 
 PrinterSelection::PrinterSelection(const platform::PrinterSystem &system,
-                                   const core::AppSettings &settings, core::Messages &messages)
-    : system_(system), settings_(settings), messages_(messages)
+    const core::AppSettings &settings, core::Messages &messages)
+    : system_(system)
+    , settings_(settings)
+    , messages_(messages)
 {
 }
 
@@ -19,7 +21,7 @@ core::Outcome PrinterSelection::enumeratePrinters()
 {
     if (system_.printerNames().isEmpty()) {
         messages_.tell(QStringLiteral("プリンタが使用できません。ゆいかざを中止します。"),
-                       QStringLiteral("起動不可"), core::MessageIcon::Error);
+            QStringLiteral("起動不可"), core::MessageIcon::Error);
         return core::Outcome::EndProgram;
     }
     defaultPrinter_ = system_.defaultPrinterName();
@@ -115,20 +117,20 @@ core::Outcome PrinterSelection::setPrinter(const QString &name, design::SheetDes
         index = list_.indexOfSlot(0);
     if (index < 0) {
         if (!name.isEmpty()) {
-            const QString first =
-                list_.entries().isEmpty() ? QString() : list_.entries().front().text;
+            const QString first
+                = list_.entries().isEmpty() ? QString() : list_.entries().front().text;
             messages_.tell(QStringLiteral("使用したプリンタ [") + name
-                               + QStringLiteral("] がみつかりません。\r\nプリンタ１ [") + first
-                               + QStringLiteral("] で代用します。"),
-                           QStringLiteral("プリンタ名エラー"), core::MessageIcon::Error);
+                    + QStringLiteral("] がみつかりません。\r\nプリンタ１ [") + first
+                    + QStringLiteral("] で代用します。"),
+                QStringLiteral("プリンタ名エラー"), core::MessageIcon::Error);
         }
         index = 0;
     }
     return selectIndex(index, design);
 }
 
-core::Outcome PrinterSelection::changePaper(design::SheetDesign &design,
-                                            const catalog::PaperDef &previousPaper)
+core::Outcome PrinterSelection::changePaper(
+    design::SheetDesign &design, const catalog::PaperDef &previousPaper)
 {
     const catalog::PaperDef &paper = design.currentPaper;
     int index = list_.selected();
@@ -147,14 +149,13 @@ core::Outcome PrinterSelection::changePaper(design::SheetDesign &design,
 
 core::Outcome PrinterSelection::applyPaperToPrinter(const catalog::PaperDef &paper)
 {
-    return print::applyPaperToPrinter(printer_.get(), paper, slot(currentSlot_), setup_,
-                                      messages_);
+    return print::applyPaperToPrinter(printer_.get(), paper, slot(currentSlot_), setup_, messages_);
 }
 
 PrintOrigin PrinterSelection::printOrigin(const catalog::PaperDef &paper) const
 {
-    const platform::PageOrientation orientation =
-        printer_ ? printer_->orientation() : platform::PageOrientation::Portrait;
+    const platform::PageOrientation orientation
+        = printer_ ? printer_->orientation() : platform::PageOrientation::Portrait;
     return computePrintOrigin(paper, slot(currentSlot_), setup_.geometry, orientation);
 }
 

@@ -10,9 +10,9 @@
 
 #include "catalog/paper_def.h"
 #include "core/app_settings.h"
-#include "design/sheet_design.h"
 #include "core/messages.h"
 #include "core/outcome.h"
+#include "design/sheet_design.h"
 #include "platform/printer_system.h"
 #include "print/paper_setup.h"
 #include "print/print_origin.h"
@@ -25,7 +25,7 @@ namespace yk::print {
 class PrinterSelection {
 public:
     PrinterSelection(const platform::PrinterSystem &system, const core::AppSettings &settings,
-                     core::Messages &messages);
+        core::Messages &messages);
     ~PrinterSelection();
 
     // Start-up: finds the printers and remembers the default one, which
@@ -62,8 +62,7 @@ public:
 
     // The design's paper has just changed from previousPaper: a paper that
     // names its printer selects it, then the printer is set up for the paper.
-    core::Outcome changePaper(design::SheetDesign &design,
-                              const catalog::PaperDef &previousPaper);
+    core::Outcome changePaper(design::SheetDesign &design, const catalog::PaperDef &previousPaper);
 
     // Sets the current printer up for the paper and measures the page.
     core::Outcome applyPaperToPrinter(const catalog::PaperDef &paper);

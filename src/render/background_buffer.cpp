@@ -13,15 +13,14 @@
 namespace yk::render {
 
 BackgroundSettings backgroundSettingsFor(const design::SheetDesign &design,
-                                         const core::AppSettings &settings,
-                                         const PageGeometry &page, int printerSurfaceHeight)
+    const core::AppSettings &settings, const PageGeometry &page, int printerSurfaceHeight)
 {
     BackgroundSettings b;
     b.backgroundFile = design.bkgdFile;
     b.mizuhikiFile = design.musubiFile;
-    b.grid = GridSettings{settings.gridMode, core::storedColour(settings.gridColour),
-                          page.pageHeightDots, page.dotsPerInchY, printerSurfaceHeight};
-    b.guide = GuideSettings{settings.guideImageMode, design.currentPaper.guideType};
+    b.grid = GridSettings {settings.gridMode, core::storedColour(settings.gridColour),
+        page.pageHeightDots, page.dotsPerInchY, printerSurfaceHeight};
+    b.guide = GuideSettings {settings.guideImageMode, design.currentPaper.guideType};
     return b;
 }
 
@@ -53,8 +52,8 @@ void BackgroundBuffer::build(int width, int height, const BackgroundSettings &se
         if (!settings.backgroundFile.isEmpty()) {
             const GridSettings &g = settings.grid;
             const double r = g.printerSurfaceHeight > 0
-                                 ? double(g.pageHeightDots) / g.printerSurfaceHeight
-                                 : 1.0;
+                ? double(g.pageHeightDots) / g.printerSurfaceHeight
+                : 1.0;
             drawBackgroundPicture(painter, buffer, settings.backgroundFile, r);
         }
         if (!settings.layoutSuspended)
@@ -76,8 +75,8 @@ void BackgroundBuffer::build(int width, int height, const BackgroundSettings &se
     }
 }
 
-void BackgroundBuffer::drawBackgroundPicture(QPainter &painter, QSize buffer, const QString &file,
-                                             double r)
+void BackgroundBuffer::drawBackgroundPicture(
+    QPainter &painter, QSize buffer, const QString &file, double r)
 {
     const QFileInfo info(file);
     if (file != pictureFile_ || info.lastModified() != pictureModified_) {

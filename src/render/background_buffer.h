@@ -29,7 +29,7 @@ class Surface;
 
 struct BackgroundSettings {
     QString backgroundFile; // the design's background picture; "" for none
-    QString mizuhikiFile;   // the design's mizuhiki picture; "" shows the guide
+    QString mizuhikiFile; // the design's mizuhiki picture; "" shows the guide
     GridSettings grid;
     GuideSettings guide;
     // While the program fills the design itself, neither grid nor guide is
@@ -42,8 +42,7 @@ struct BackgroundSettings {
 // printer page's resolution. printerSurfaceHeight is the printer page's
 // surface height (printable height less the excess height, in dots).
 BackgroundSettings backgroundSettingsFor(const design::SheetDesign &design,
-                                         const core::AppSettings &settings,
-                                         const PageGeometry &page, int printerSurfaceHeight);
+    const core::AppSettings &settings, const PageGeometry &page, int printerSurfaceHeight);
 
 class BackgroundBuffer {
 public:

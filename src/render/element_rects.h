@@ -64,8 +64,8 @@ public:
     void clear() { *this = ElementRects(); }
 
 private:
-    std::array<ElementRect, 10> single_{};
-    std::array<ElementRect, kFree2Lines> free2_{};
+    std::array<ElementRect, 10> single_ {};
+    std::array<ElementRect, kFree2Lines> free2_ {};
 };
 
 // The element under (x, y), the rectangles tried in a fixed order so that
@@ -82,8 +82,8 @@ std::optional<ElementHit> hitTest(const ElementRects &rects, int x, int y, bool 
 // The front inscription's column: centred across, its middle at the
 // inscription's vertical position (omoteVerticalPos, the stored value of the
 // settings) plus its offset.
-ElementRect omoteRect(const Surface &surface, const design::SheetDesign &design,
-                      int omoteVerticalPos);
+ElementRect omoteRect(
+    const Surface &surface, const design::SheetDesign &design, int omoteVerticalPos);
 
 // A names-block item (address, company, title or names) from its place in
 // the names layout (xRight, width and length in printer dots) and the top
@@ -92,12 +92,12 @@ ElementRect omoteRect(const Surface &surface, const design::SheetDesign &design,
 // (pixels), taken instead of the layout's (the preview does so for the
 // company and the title). An item of width 0 is absent.
 ElementRect namesItemRect(const Surface &surface, int xRight, int width, int length, double top,
-                          std::optional<PageExtent> measured = std::nullopt);
+    std::optional<PageExtent> measured = std::nullopt);
 
 // The side inscription, from its extents measured on the surface at its
 // size / s: along the writing and across the lines.
-ElementRect soeRect(const Surface &surface, const design::SheetDesign &design, int along,
-                    int across);
+ElementRect soeRect(
+    const Surface &surface, const design::SheetDesign &design, int along, int across);
 
 // Free text `index` (0 or 1), measured in its direction.
 ElementRect freeTextRect(const Surface &surface, const design::SheetDesign &design, int index);
@@ -106,11 +106,11 @@ ElementRect freeTextRect(const Surface &surface, const design::SheetDesign &desi
 ElementRect free2Rect(const Surface &surface, const design::SheetDesign &design, int line);
 
 // The photo, or while the template is on the template's window into it.
-ElementRect photoElementRect(const Surface &surface, const design::SheetDesign &design,
-                             const PictureSizes &sizes);
+ElementRect photoElementRect(
+    const Surface &surface, const design::SheetDesign &design, const PictureSizes &sizes);
 
-ElementRect logoElementRect(const Surface &surface, const design::SheetDesign &design,
-                            const PictureSizes &sizes);
+ElementRect logoElementRect(
+    const Surface &surface, const design::SheetDesign &design, const PictureSizes &sizes);
 
 // What the rectangles are worked out from: the design, the settings and the
 // layout derived from them.
@@ -127,11 +127,11 @@ struct ElementRectSources {
 // Recomputes the rectangle of one element (Free2Line: all eight lines;
 // Template: the photo's), after that element was laid out again.
 void updateElementRect(ElementRects &rects, SheetElement element, const Surface &surface,
-                       const ElementRectSources &sources);
+    const ElementRectSources &sources);
 
 // Recomputes every rectangle, after the surface changed size or the whole
 // sheet was laid out again.
-void updateElementRects(ElementRects &rects, const Surface &surface,
-                        const ElementRectSources &sources);
+void updateElementRects(
+    ElementRects &rects, const Surface &surface, const ElementRectSources &sources);
 
 } // namespace yk::render

@@ -15,10 +15,10 @@ namespace yk::render {
 namespace {
 
 const QString kReferenceChar = QStringLiteral("漢"); // sizes are compared on this character
-const QString kEmptyStandIn = QStringLiteral("祝");  // an empty inscription is sized as this
-constexpr double kAutoLengthShare = 0.8;    // of half the page height, and of the paper width
+const QString kEmptyStandIn = QStringLiteral("祝"); // an empty inscription is sized as this
+constexpr double kAutoLengthShare = 0.8; // of half the page height, and of the paper width
 constexpr double kManualLengthShare = 0.65; // of half the page height
-constexpr double kColumnAllowance = 1.07;   // around the column when it is centred
+constexpr double kColumnAllowance = 1.07; // around the column when it is centred
 
 // One twenty-fourth of the page height, in points.
 int minimumSize(const PageGeometry &page)
@@ -56,7 +56,7 @@ int withinItsArea(int size, const QString &text, const design::TextStyle &style,
 } // namespace
 
 int autoSize(const QString &text, const core::AutoSizeRule &rule, const design::TextStyle &style,
-             int paperWidthMm, const PageGeometry &page)
+    int paperWidthMm, const PageGeometry &page)
 {
     if (!hasPage(page))
         return design::kSizeMin;
@@ -85,8 +85,8 @@ int autoSize(const QString &text, const core::AutoSizeRule &rule, const design::
     return static_cast<int>(s);
 }
 
-void fitOmoteSize(design::SheetDesign &design, const core::AppSettings &settings,
-                  const PageGeometry &page)
+void fitOmoteSize(
+    design::SheetDesign &design, const core::AppSettings &settings, const PageGeometry &page)
 {
     if (!hasPage(page))
         return;
@@ -106,15 +106,14 @@ void fitOmoteSize(design::SheetDesign &design, const core::AppSettings &settings
     const PageExtent t = measureOnPrinter(page, text, design.omoteSize, style, kVertical);
     if (halfH * kManualLengthShare >= t.vertical)
         return;
-    const int s =
-        clampFittedSize(sizeToFit(halfH * kManualLengthShare, t.vertical, design.omoteSize));
+    const int s
+        = clampFittedSize(sizeToFit(halfH * kManualLengthShare, t.vertical, design.omoteSize));
     if (s != design.omoteSize)
         design.omoteSize = s;
 }
 
-std::optional<OmotePlacement> omotePlacement(const Surface &surface,
-                                             const design::SheetDesign &design,
-                                             const core::AppSettings &settings)
+std::optional<OmotePlacement> omotePlacement(
+    const Surface &surface, const design::SheetDesign &design, const core::AppSettings &settings)
 {
     const double s = surface.scale();
     if (!design.hasOmote || isBlank(design.omoteText) || s <= 0.0)
@@ -123,7 +122,7 @@ std::optional<OmotePlacement> omotePlacement(const Surface &surface,
     const int h = surface.height();
     OmotePlacement at;
     at.extent = measureOnSurface(surface, design.omoteText, design.omoteSize,
-                                 design.style(design::TextElement::Omote), kVertical);
+        design.style(design::TextElement::Omote), kVertical);
     const int m = core::roundInt(at.extent.horizontal * kColumnAllowance);
     // The position and the offset come from files that may hold anything.
     const int areaH = static_cast<int>(
@@ -134,8 +133,8 @@ std::optional<OmotePlacement> omotePlacement(const Surface &surface,
     return at;
 }
 
-void drawOmote(Surface &surface, const design::SheetDesign &design,
-               const core::AppSettings &settings)
+void drawOmote(
+    Surface &surface, const design::SheetDesign &design, const core::AppSettings &settings)
 {
     if (!surface.canDraw())
         return;

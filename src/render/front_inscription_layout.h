@@ -18,7 +18,10 @@ namespace yk::render {
 // The inscription that makes the sheet a centre test: the print job shows the
 // printer's margins first and the inscription is drawn over two centre lines.
 inline const QString kCentreTestInscription = QStringLiteral("中心試験ー");
-inline bool isCentreTest(const QString &omoteText) { return omoteText == kCentreTestInscription; }
+inline bool isCentreTest(const QString &omoteText)
+{
+    return omoteText == kCentreTestInscription;
+}
 
 // The automatic size of an inscription: the rule's base size drawn towards
 // the size that suits the paper and then towards the size that suits the
@@ -27,14 +30,14 @@ inline bool isCentreTest(const QString &omoteText) { return omoteText == kCentre
 // is measured in the inscription's face (style) on the printer page; the
 // result is in points and not yet held to the range of a stored size.
 int autoSize(const QString &text, const core::AutoSizeRule &rule, const design::TextStyle &style,
-             int paperWidthMm, const PageGeometry &page);
+    int paperWidthMm, const PageGeometry &page);
 
 // Recomputes the inscription size: the automatic size in automatic mode, or
 // a manual size lowered until the inscription takes at most 65 % of half the
 // page height. Does nothing while a design is being loaded or without a
 // printer page.
-void fitOmoteSize(design::SheetDesign &design, const core::AppSettings &settings,
-                  const PageGeometry &page);
+void fitOmoteSize(
+    design::SheetDesign &design, const core::AppSettings &settings, const PageGeometry &page);
 
 // Where the inscription stands on a surface: the top-right corner of its
 // column (drag offset included) and its extent, in surface pixels.
@@ -46,14 +49,13 @@ struct OmotePlacement {
 
 // The placement the drawing uses; none when nothing is drawn (no inscription,
 // a blank one, a surface without height).
-std::optional<OmotePlacement> omotePlacement(const Surface &surface,
-                                             const design::SheetDesign &design,
-                                             const core::AppSettings &settings);
+std::optional<OmotePlacement> omotePlacement(
+    const Surface &surface, const design::SheetDesign &design, const core::AppSettings &settings);
 
 // Draws the inscription in its ink, after the two black centre lines when it
 // is the centre test. Leaves the ink black.
-void drawOmote(Surface &surface, const design::SheetDesign &design,
-               const core::AppSettings &settings);
+void drawOmote(
+    Surface &surface, const design::SheetDesign &design, const core::AppSettings &settings);
 
 // The two black lines through the middle of the page (the print origin
 // included): down the centre line and across half the page height.

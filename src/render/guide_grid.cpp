@@ -45,8 +45,8 @@ void arc(QPainter &painter, const QColor &colour, int x, int y, int radius, doub
     painter.setPen(pen);
     // Qt counts sixteenths of a degree, counter-clockwise on the screen.
     const auto sixteenths = [](double radians) { return roundInt(radians * 180 / kPi * 16); };
-    painter.drawArc(QRect(x - radius, y - radius, 2 * radius, 2 * radius), sixteenths(from),
-                    sixteenths(span));
+    painter.drawArc(
+        QRect(x - radius, y - radius, 2 * radius, 2 * radius), sixteenths(from), sixteenths(span));
 }
 
 // A bow of two cords: the left half of the cord and the left loop in blue,
@@ -96,8 +96,8 @@ void drawGrid(QPainter &painter, QSize buffer, const GridSettings &grid)
     const int cy = h2 / 2;
     const int step = grid.mode == 1 ? 20 : 50;
     const double r = grid.printerSurfaceHeight > 0
-                         ? double(grid.pageHeightDots) / grid.printerSurfaceHeight
-                         : 1.0;
+        ? double(grid.pageHeightDots) / grid.printerSurfaceHeight
+        : 1.0;
     const double sheetMm = core::dotsToMm(grid.pageHeightDots, grid.dotsPerInchY);
     const auto offset = [&](int mm) { return roundInt(mm / sheetMm * h2 * r); };
 

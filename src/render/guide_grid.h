@@ -31,10 +31,10 @@ struct GuideSettings {
 };
 
 // The colours of the guide sketches.
-inline const QColor kGuideMagenta{255, 0, 255};
-inline const QColor kGuideBlue{0, 128, 255};
-inline const QColor kGuideLavender{128, 128, 255};
-inline const QColor kGuideOlive{200, 200, 0};
+inline const QColor kGuideMagenta {255, 0, 255};
+inline const QColor kGuideBlue {0, 128, 255};
+inline const QColor kGuideLavender {128, 128, 255};
+inline const QColor kGuideOlive {200, 200, 0};
 
 // Lines 1 pixel wide in the grid colour: the two centre lines, then parallels
 // at every step on both sides, as far as the buffer reaches.

@@ -22,11 +22,11 @@ const QString kTitleStandIn = QStringLiteral("繁盛");
 const QString kEmptyNameStandIn = QStringLiteral("@");
 const QString kReferenceChar = QStringLiteral("漢");
 const QString kColumnChar = QStringLiteral("あ"); // measures the width of a name column
-constexpr double kItemAllowance = 1.03;           // around company, title and name columns
-constexpr double kRoomBelowCentreShare = 0.03;    // of the page height, kept free at the bottom
-constexpr double kNamesPaperShare = 0.6;          // of the paper width for the reference column
-constexpr double kNamesLengthShare = 0.9;         // of the room for the longest name
-constexpr int kMostTitleCharsAbove = 4;           // a longer title goes beside the names
+constexpr double kItemAllowance = 1.03; // around company, title and name columns
+constexpr double kRoomBelowCentreShare = 0.03; // of the page height, kept free at the bottom
+constexpr double kNamesPaperShare = 0.6; // of the paper width for the reference column
+constexpr double kNamesLengthShare = 0.9; // of the room for the longest name
+constexpr int kMostTitleCharsAbove = 4; // a longer title goes beside the names
 constexpr int kDropPasses = 16; // the slope fit settles in two or three; a bound all the same
 
 bool hasPage(const PageGeometry &page)
@@ -35,7 +35,7 @@ bool hasPage(const PageGeometry &page)
 }
 
 PageExtent measure(const PageGeometry &page, const QString &text, int size,
-                   const design::SheetDesign &design, TextElement element)
+    const design::SheetDesign &design, TextElement element)
 {
     return measureOnPrinter(page, text, size, design.style(element), kVertical);
 }
@@ -76,7 +76,10 @@ struct LeftEdges {
     int names = 0;
 };
 
-int gapAfter(int width, int gap) { return width != 0 ? gap : 0; }
+int gapAfter(int width, int gap)
+{
+    return width != 0 ? gap : 0;
+}
 
 // Side by side from the left: names, title, company, address (title beside),
 // or the title over the names in one shared column area.
@@ -94,10 +97,10 @@ LeftEdges arrange(NamesLayout &l, bool titleBeside, int gap)
         left.title = l.names.width + gapAfter(l.names.width, gap);
         left.company = left.title + l.title.width + gapAfter(l.title.width, gap);
         left.address = left.company + l.company.width + gapAfter(l.company.width, gap);
-        const int items =
-            nonEmpty({l.names.width, l.title.width, l.company.width, l.address.width});
-        l.totalWidth = l.names.width + l.title.width + l.company.width + l.address.width +
-                       gap * std::max(items - 1, 0);
+        const int items
+            = nonEmpty({l.names.width, l.title.width, l.company.width, l.address.width});
+        l.totalWidth = l.names.width + l.title.width + l.company.width + l.address.width
+            + gap * std::max(items - 1, 0);
     } else {
         const int g = std::max(l.title.width, l.names.width);
         left.title = (g - l.title.width) / 2;
@@ -263,8 +266,8 @@ void fitSizes(design::SheetDesign &design, const core::AppSettings &settings,
         design.titleBeside = anyLaterName(design) || t.size() > kMostTitleCharsAbove;
         long long k = core::roundInt(hpt / 60.0);
         const int l = measure(page, t, int(k), design, TextElement::Title).vertical;
-        const long long lz =
-            design.titleBeside ? sizeToFit(u * 0.8, l, int(k)) : sizeToFit(u / 3, l, int(k));
+        const long long lz
+            = design.titleBeside ? sizeToFit(u * 0.8, l, int(k)) : sizeToFit(u / 3, l, int(k));
         k = std::min(k, lz);
         long long j = shareOf(settings.titleSizeRatio, k, lz);
         const int divisor = 30 - settings.titleSizeRatio / 5;
@@ -279,8 +282,8 @@ void fitSizes(design::SheetDesign &design, const core::AppSettings &settings,
         int fm = 0;
         int gm = 0;
         for (const QString &line : design.names) {
-            const NameParts parts =
-                splitName(line.isEmpty() ? kEmptyNameStandIn : line, settings.nameAlign);
+            const NameParts parts
+                = splitName(line.isEmpty() ? kEmptyNameStandIn : line, settings.nameAlign);
             if (!isBlank(parts.family))
                 fm = std::max(
                     fm, measure(page, parts.family, refSize, design, TextElement::Names).vertical);
@@ -294,16 +297,16 @@ void fitSizes(design::SheetDesign &design, const core::AppSettings &settings,
                 availN -= measure(page, design.title, design.titleSize, design, TextElement::Title)
                               .vertical;
             const int paperW = mmToDotsAcross(design.currentPaper.width, page);
-            const QString reference =
-                kReferenceChar.repeated(std::max(settings.namesAuto.baseChars, 1));
+            const QString reference
+                = kReferenceChar.repeated(std::max(settings.namesAuto.baseChars, 1));
             const PageExtent r = measure(page, reference, refSize, design, TextElement::Names);
             long long m = sizeToFit(availN, r.vertical, refSize);
             const long long n = sizeToFit(paperW * kNamesPaperShare, r.horizontal, refSize);
             m = std::min(m, n);
-            const long long p =
-                shareOf(settings.namesAuto.paperProportion, settings.namesAuto.baseSize, m);
-            const long long q =
-                std::min(sizeToFit(availN * kNamesLengthShare, fm + gm, refSize), n);
+            const long long p
+                = shareOf(settings.namesAuto.paperProportion, settings.namesAuto.baseSize, m);
+            const long long q
+                = std::min(sizeToFit(availN * kNamesLengthShare, fm + gm, refSize), n);
             long long s = shareOf(settings.namesAuto.countProportion, p, q);
             s = std::max<long long>(s, refSize);
             design.nameSize = clampFittedSize(std::min(q, s));
@@ -353,7 +356,7 @@ void fitNamesBlock(
 }
 
 void layoutNamesBlock(const design::SheetDesign &design, const core::AppSettings &settings,
-                      const PageGeometry &page, NamesLayout &layout)
+    const PageGeometry &page, NamesLayout &layout)
 {
     if (!hasPage(page))
         return;
@@ -362,23 +365,23 @@ void layoutNamesBlock(const design::SheetDesign &design, const core::AppSettings
 
     // 2. Company and title.
     if (!isBlank(design.company)) {
-        const PageExtent e =
-            measure(page, design.company, design.companySize, design, TextElement::Company);
+        const PageExtent e
+            = measure(page, design.company, design.companySize, design, TextElement::Company);
         l.company.width = core::roundInt(e.horizontal * kItemAllowance);
         l.company.length = e.vertical;
     }
     if (!isBlank(design.title)) {
-        const PageExtent e =
-            measure(page, design.title, design.titleSize, design, TextElement::Title);
+        const PageExtent e
+            = measure(page, design.title, design.titleSize, design, TextElement::Title);
         l.title.width = core::roundInt(e.horizontal * kItemAllowance);
         l.title.length = e.vertical;
     }
 
     // 3. One name column and one furigana column.
-    l.nameColumnWidth =
-        measure(page, kColumnChar, design.nameSize, design, TextElement::Names).horizontal;
-    l.furiColumnWidth =
-        measure(page, kColumnChar, design.furiSize, design, TextElement::Furigana).horizontal;
+    l.nameColumnWidth
+        = measure(page, kColumnChar, design.nameSize, design, TextElement::Names).horizontal;
+    l.furiColumnWidth
+        = measure(page, kColumnChar, design.furiSize, design, TextElement::Furigana).horizontal;
 
     // 4. Names.
     int d = 0;
@@ -388,11 +391,9 @@ void layoutNamesBlock(const design::SheetDesign &design, const core::AppSettings
             continue;
         ++l.nameCount;
         const NameParts parts = splitName(name, settings.nameAlign);
-        l.maxFamilyLength = std::max(
-            l.maxFamilyLength,
+        l.maxFamilyLength = std::max(l.maxFamilyLength,
             measure(page, parts.family, design.nameSize, design, TextElement::Names).vertical);
-        l.maxGivenLength = std::max(
-            l.maxGivenLength,
+        l.maxGivenLength = std::max(l.maxGivenLength,
             measure(page, parts.given, design.nameSize, design, TextElement::Names).vertical);
         const PageExtent whole = measure(page, name, design.nameSize, design, TextElement::Names);
         d = core::roundInt(whole.horizontal * kItemAllowance);
@@ -406,17 +407,17 @@ void layoutNamesBlock(const design::SheetDesign &design, const core::AppSettings
     // 5. The names' length: the longest family part, the gap, the longest given part.
     l.names.length = l.maxFamilyLength + l.maxGivenLength;
     if (l.maxFamilyLength != 0 && l.maxGivenLength != 0)
-        l.names.length += core::roundIntHeld(
-            core::settingRanges::kNameGivenGap.held(settings.nameGivenGap) * double(l.nameColumnWidth)
-            / 100.0);
+        l.names.length
+            += core::roundIntHeld(core::settingRanges::kNameGivenGap.held(settings.nameGivenGap)
+                * double(l.nameColumnWidth) / 100.0);
 
     // 6. Address, in one column first.
     const int addressSize = design.addressSize;
     const design::TextStyle &addressStyle = design.style(TextElement::Address);
     if (!isBlank(design.address)) {
         l.addressColumns = 1;
-        const PageExtent e =
-            measure(page, design.address, addressSize, design, TextElement::Address);
+        const PageExtent e
+            = measure(page, design.address, addressSize, design, TextElement::Address);
         l.address.width = e.horizontal;
         l.address.length = e.vertical;
     }
@@ -449,8 +450,8 @@ void layoutNamesBlock(const design::SheetDesign &design, const core::AppSettings
             room = pageH / 2 - offset - l.blockDrop;
         } else {
             const int j = slopeDrop(left.address - l.address.width / 2, l.address.width,
-                                    design.currentPaper, page) +
-                          pageH / 2;
+                              design.currentPaper, page)
+                + pageH / 2;
             const int w = std::max(pageH * 3 / 4 - l.address.length / 2, j);
             split = w + offset + l.blockDrop + l.address.length >= pageH;
             room = pageH - (w + offset + l.blockDrop);
@@ -459,9 +460,8 @@ void layoutNamesBlock(const design::SheetDesign &design, const core::AppSettings
         if (!split && l.address.length <= onPaper)
             break;
         room = std::min(room, onPaper);
-        l.addressSplitAt =
-            fitCount(page, design.address, addressSize, runFont(addressStyle, kVertical),
-                     widthPercent(addressStyle), room);
+        l.addressSplitAt = fitCount(page, design.address, addressSize,
+            runFont(addressStyle, kVertical), widthPercent(addressStyle), room);
         const auto columnOf = [&](const QString &text) {
             // A column left without characters takes no room.
             return text.isEmpty() ? PageExtent {}
@@ -495,7 +495,7 @@ void layoutNamesBlock(const design::SheetDesign &design, const core::AppSettings
 }
 
 NamesBlockStarts namesBlockStarts(const Surface &surface, const design::SheetDesign &design,
-                                  const core::AppSettings &settings, const NamesLayout &l)
+    const core::AppSettings &settings, const NamesLayout &l)
 {
     NamesBlockStarts at;
     const double s = surface.scale();
@@ -508,9 +508,8 @@ NamesBlockStarts namesBlockStarts(const Surface &surface, const design::SheetDes
     const double vp = core::settingRanges::kVerticalPos.held(settings.namesVerticalPos);
     const bool titleAbove = !design.titleBeside;
 
-    const auto xOf = [&](const NamesItemLayout &item) {
-        return core::roundIntHeld(item.xRight / s + w / 2);
-    };
+    const auto xOf
+        = [&](const NamesItemLayout &item) { return core::roundIntHeld(item.xRight / s + w / 2); };
     at.address.x = xOf(l.address);
     at.company.x = xOf(l.company);
     at.title.x = xOf(l.title);
@@ -518,7 +517,8 @@ NamesBlockStarts namesBlockStarts(const Surface &surface, const design::SheetDes
 
     if (!settings.namesCentred) {
         const auto yOf = [&](int offset) {
-            return core::roundIntHeld((double(offset) + l.blockDrop) / s + std::trunc(vp * h / 100));
+            return core::roundIntHeld(
+                (double(offset) + l.blockDrop) / s + std::trunc(vp * h / 100));
         };
         at.address.y = yOf(design.addressOffsetY);
         at.company.y = yOf(design.companyOffsetY);
@@ -533,17 +533,15 @@ NamesBlockStarts namesBlockStarts(const Surface &surface, const design::SheetDes
     // never above that line lowered by the slope.
     const int yc = int(vp * h / 200) + h / 2;
     const auto yMin = [&](const NamesItemLayout &item) {
-        return core::roundIntHeld(slopeDrop(item.xRight - item.width / 2, item.width,
-                                            design.currentPaper, surface.page()) /
-                                      s +
-                                  std::trunc(vp * h / 100));
+        return core::roundIntHeld(
+            slopeDrop(item.xRight - item.width / 2, item.width, design.currentPaper, surface.page())
+                / s
+            + std::trunc(vp * h / 100));
     };
     const auto yOf = [&](int offset, int start, int lowest) {
         return core::roundIntHeld(offset / s + std::max(start, lowest));
     };
-    const auto centredStart = [&](int length) {
-        return core::roundIntHeld(yc - (length / 2) / s);
-    };
+    const auto centredStart = [&](int length) { return core::roundIntHeld(yc - (length / 2) / s); };
 
     at.address.y = yOf(design.addressOffsetY, centredStart(l.address.length), yMin(l.address));
     at.company.y = yOf(design.companyOffsetY, centredStart(l.company.length), yMin(l.company));
@@ -551,23 +549,23 @@ NamesBlockStarts namesBlockStarts(const Surface &surface, const design::SheetDes
     int titleShift = 0;
     {
         const int start = titleAbove || l.nameCount == 0
-                              ? centredStart(l.names.length + l.title.length)
-                              : centredStart(l.names.length);
+            ? centredStart(l.names.length + l.title.length)
+            : centredStart(l.names.length);
         const int lowest = yMin(l.title);
         if (!isBlank(design.title) && lowest > start)
             titleShift = core::roundIntHeld(double(lowest) - start);
         at.title.y = yOf(design.titleOffsetY, start, lowest);
     }
 
-    const int namesStart =
-        titleAbove ? core::roundIntHeld(yc - ((l.names.length - l.title.length) / 2) / s + titleShift)
-                   : centredStart(l.names.length);
+    const int namesStart = titleAbove
+        ? core::roundIntHeld(yc - ((l.names.length - l.title.length) / 2) / s + titleShift)
+        : centredStart(l.names.length);
     at.names.y = yOf(design.namesOffsetY, namesStart, yMin(l.names));
     return at;
 }
 
 void drawNamesBlock(Surface &surface, const design::SheetDesign &design,
-                    const core::AppSettings &settings, const NamesLayout &l)
+    const core::AppSettings &settings, const NamesLayout &l)
 {
     if (!surface.canDraw())
         return;
@@ -622,14 +620,13 @@ void drawNamesBlock(Surface &surface, const design::SheetDesign &design,
         }
     }
     const int columnAtSurface = onSurface(QStringLiteral("あ")).horizontal;
-    const int givenStart =
-        core::roundIntHeld(l.maxFamilyLength / s
-                           + core::settingRanges::kNameGivenGap.held(settings.nameGivenGap)
-                                 * double(columnAtSurface) / 100.0);
+    const int givenStart = core::roundIntHeld(l.maxFamilyLength / s
+        + core::settingRanges::kNameGivenGap.held(settings.nameGivenGap) * double(columnAtSurface)
+            / 100.0);
     const auto namePart = [&](int x, int y, const QString &text, int spreadLength) {
         if (spread)
             drawTextSpread(surface, x, y, text, design.nameSize, s, runFont(nameStyle, kVertical),
-                           kVertical, widthPercent(nameStyle), spreadLength);
+                kVertical, widthPercent(nameStyle), spreadLength);
         else
             drawElementRun(surface, x, y, text, design.nameSize, nameStyle, kVertical);
     };
@@ -652,8 +649,8 @@ void drawNamesBlock(Surface &surface, const design::SheetDesign &design,
         namePart(xc, y, parts.family, familySpread);
         if (!isBlank(parts.given))
             namePart(xc, core::roundIntHeld(double(y) + givenStart), parts.given, givenSpread);
-        int advance =
-            std::max(onSurface(parts.family).horizontal, onSurface(parts.given).horizontal);
+        int advance
+            = std::max(onSurface(parts.family).horizontal, onSurface(parts.given).horizontal);
         if (design.nameSpacing != 0)
             advance += design.nameSpacing * advance / 20;
         xc -= advance;

@@ -42,7 +42,7 @@ void fitNamesBlock(
 // The same; `last`, the layout before the change, is no longer needed and
 // not read.
 void fitNamesBlock(design::SheetDesign &design, const core::AppSettings &settings,
-                   const PageGeometry &page, const NamesLayout &last);
+    const PageGeometry &page, const NamesLayout &last);
 
 // The furigana size that goes with a names size.
 int furiganaSizeFor(int nameSize, const core::AppSettings &settings);
@@ -52,7 +52,7 @@ int furiganaSizeFor(int nameSize, const core::AppSettings &settings);
 // on the paper, their lengths are balanced. Leaves `layout` as it was while
 // a design is being loaded or without a printer page.
 void layoutNamesBlock(const design::SheetDesign &design, const core::AppSettings &settings,
-                      const PageGeometry &page, NamesLayout &layout);
+    const PageGeometry &page, NamesLayout &layout);
 
 // Where each item starts on a surface: the top-right corner of its first
 // column, in surface pixels, offsets and drops included. The drawing and the
@@ -68,11 +68,11 @@ struct NamesBlockStarts {
     NamesItemStart names;
 };
 NamesBlockStarts namesBlockStarts(const Surface &surface, const design::SheetDesign &design,
-                                  const core::AppSettings &settings, const NamesLayout &layout);
+    const core::AppSettings &settings, const NamesLayout &layout);
 
 // Draws the address, the company, the title, then the names with their
 // furigana from right to left, each in its own ink. Leaves the ink black.
 void drawNamesBlock(Surface &surface, const design::SheetDesign &design,
-                    const core::AppSettings &settings, const NamesLayout &layout);
+    const core::AppSettings &settings, const NamesLayout &layout);
 
 } // namespace yk::render

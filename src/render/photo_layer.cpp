@@ -24,13 +24,13 @@ int photoBrightnessAmount(int brightnessStep, int brightnessOffset)
     return core::roundInt(double(thousandths) * 255 / 1000);
 }
 
-QRect templateRect(const Surface &surface, const design::SheetDesign &design,
-                   const PictureSizes &sizes)
+QRect templateRect(
+    const Surface &surface, const design::SheetDesign &design, const PictureSizes &sizes)
 {
-    const long long cx =
-        design.photoX + static_cast<long long>(design.templateX) * sizes.photoWidth / 2000;
-    const long long cy =
-        design.photoY + static_cast<long long>(design.templateY) * sizes.photoHeight / 2000;
+    const long long cx
+        = design.photoX + static_cast<long long>(design.templateX) * sizes.photoWidth / 2000;
+    const long long cy
+        = design.photoY + static_cast<long long>(design.templateY) * sizes.photoHeight / 2000;
     // A position read from a damaged file is held where the arithmetic of
     // the rectangle cannot overflow.
     const auto held = [](long long v) {
@@ -62,21 +62,25 @@ struct PhotoLayer::Cache {
 };
 
 PhotoLayer::PhotoLayer(core::Messages *messages)
-    : messages_(messages), cache_(std::make_unique<Cache>())
+    : messages_(messages)
+    , cache_(std::make_unique<Cache>())
 {
 }
 
 PhotoLayer::~PhotoLayer() = default;
 
-void PhotoLayer::releaseWorkingImages() { *cache_ = Cache(); }
+void PhotoLayer::releaseWorkingImages()
+{
+    *cache_ = Cache();
+}
 
-QImage PhotoLayer::workingPhoto(const pictures::ImageHolder &photo, QSize size, int amount,
-                                bool keep)
+QImage PhotoLayer::workingPhoto(
+    const pictures::ImageHolder &photo, QSize size, int amount, bool keep)
 {
     Cache &c = *cache_;
     const qint64 key = photo.image().cacheKey();
-    if (keep && !c.working.isNull() && c.photoKey == key && c.photoSize == size &&
-        c.amount == amount)
+    if (keep && !c.working.isNull() && c.photoKey == key && c.photoSize == size
+        && c.amount == amount)
         return c.working;
     // Scaled first and brightened after: the same picture as the other way
     // round but for rounding, at a fraction of the work on a large photo.
@@ -93,11 +97,11 @@ QImage PhotoLayer::workingPhoto(const pictures::ImageHolder &photo, QSize size, 
 }
 
 QImage PhotoLayer::cutImage(const std::shared_ptr<const platform::Metafile> &art, bool isTemplate,
-                            QSize cutSize, const QImage &working, QPoint photoAt, bool keep)
+    QSize cutSize, const QImage &working, QPoint photoAt, bool keep)
 {
     Cache &c = *cache_;
-    const bool maskKept = keep && !c.mask.isNull() && c.maskArt == art &&
-                          c.maskIsTemplate == isTemplate && c.maskSize == cutSize;
+    const bool maskKept = keep && !c.mask.isNull() && c.maskArt == art
+        && c.maskIsTemplate == isTemplate && c.maskSize == cutSize;
     QImage mask = maskKept ? c.mask : QImage();
     QImage artImage = maskKept ? c.art : QImage();
     if (!maskKept) {
@@ -112,8 +116,8 @@ QImage PhotoLayer::cutImage(const std::shared_ptr<const platform::Metafile> &art
             c.maskSize = cutSize;
         }
     }
-    if (keep && maskKept && !c.cut.isNull() && c.cutWorkingKey == working.cacheKey() &&
-        c.cutMaskKey == mask.cacheKey() && c.cutPhotoAt == photoAt)
+    if (keep && maskKept && !c.cut.isNull() && c.cutWorkingKey == working.cacheKey()
+        && c.cutMaskKey == mask.cacheKey() && c.cutPhotoAt == photoAt)
         return c.cut;
     QImage cut = isTemplate ? cutByTemplate(mask, working, photoAt, artImage)
                             : cutByFrame(mask, working, photoAt);
@@ -134,8 +138,7 @@ void PhotoLayer::reportTooLarge(const QString &what)
     lastReported_ = what;
     if (messages_)
         messages_->show(QStringLiteral("イメージが大きすぎて処理できません"),
-                        core::applicationTitle(), core::MessageIcon::None,
-                        core::MessageButtons::Ok);
+            core::applicationTitle(), core::MessageIcon::None, core::MessageButtons::Ok);
 }
 
 namespace {
@@ -153,17 +156,17 @@ QSize scaledSize(QSize size, double f)
     if (f >= 1.0)
         return size;
     return QSize(std::max(1, int(std::ceil(size.width() * f))),
-                 std::max(1, int(std::ceil(size.height() * f))));
+        std::max(1, int(std::ceil(size.height() * f))));
 }
 
 } // namespace
 
 PhotoLayer::Part PhotoLayer::photoPart(const pictures::ImageHolder &photo, const QRect &photoRect,
-                                       const QRect &region, double f, int amount, bool keep)
+    const QRect &region, double f, int amount, bool keep)
 {
     if (f >= 1.0 && qint64(photoRect.width()) * photoRect.height() <= workingPixels_)
         return {workingPhoto(photo, photoRect.size(), amount, keep),
-                photoRect.topLeft() - region.topLeft()};
+            photoRect.topLeft() - region.topLeft()};
     // A photo far larger than what is worked on: only the part inside the
     // region is taken from the picture and scaled.
     const QRect visible = photoRect & region;
@@ -171,11 +174,11 @@ PhotoLayer::Part PhotoLayer::photoPart(const pictures::ImageHolder &photo, const
         return {};
     const double sx = double(photo.width()) / photoRect.width();
     const double sy = double(photo.height()) / photoRect.height();
-    const QRect source =
-        QRectF((visible.left() - photoRect.left()) * sx, (visible.top() - photoRect.top()) * sy,
-               visible.width() * sx, visible.height() * sy)
-            .toAlignedRect() &
-        photo.image().rect();
+    const QRect source
+        = QRectF((visible.left() - photoRect.left()) * sx, (visible.top() - photoRect.top()) * sy,
+              visible.width() * sx, visible.height() * sy)
+              .toAlignedRect()
+        & photo.image().rect();
     if (source.isEmpty())
         return {};
     pictures::ImageHolder work;
@@ -183,17 +186,18 @@ PhotoLayer::Part PhotoLayer::photoPart(const pictures::ImageHolder &photo, const
     const QSize size = scaledSize(visible.size(), f);
     work.resize(size.width(), size.height());
     work.adjustBrightness(amount);
-    return {work.image(), QPoint(core::roundInt((visible.left() - region.left()) * f),
-                                 core::roundInt((visible.top() - region.top()) * f))};
+    return {work.image(),
+        QPoint(core::roundInt((visible.left() - region.left()) * f),
+            core::roundInt((visible.top() - region.top()) * f))};
 }
 
 LeftOut PhotoLayer::draw(Surface &surface, const design::SheetDesign &design,
-                         const PictureSizes &sizes, const pictures::ImageHolder &photo)
+    const PictureSizes &sizes, const pictures::ImageHolder &photo)
 {
     if (!design.photoOn() || photo.isEmpty() || !surface.canDraw())
         return {};
-    const QRect photoRect =
-        pictureRect(surface, design.photoX, design.photoY, sizes.photoWidth, sizes.photoHeight);
+    const QRect photoRect
+        = pictureRect(surface, design.photoX, design.photoY, sizes.photoWidth, sizes.photoHeight);
     if (photoRect.width() < 1 || photoRect.height() < 1)
         return {};
     const bool keep = !surface.isPrinter() || keepOnPrinter_;
@@ -219,9 +223,9 @@ LeftOut PhotoLayer::draw(Surface &surface, const design::SheetDesign &design,
         // The template is taken when both are on. An artwork that cannot be
         // read cuts nothing: the photo is shown whole.
         const bool withTemplate = design.templateOn();
-        const auto art = withTemplate       ? platform::Metafile::load(design.templateFile)
-                         : design.frameOn() ? platform::Metafile::load(design.frameFile)
-                                            : nullptr;
+        const auto art = withTemplate ? platform::Metafile::load(design.templateFile)
+            : design.frameOn()        ? platform::Metafile::load(design.frameFile)
+                                      : nullptr;
         if (!art) {
             if (withTemplate && !design.templateFile.isEmpty())
                 leftOut.unreadable |= SheetPart::Template;
@@ -230,20 +234,19 @@ LeftOut PhotoLayer::draw(Surface &surface, const design::SheetDesign &design,
             step = QStringLiteral("photo %1x%2").arg(photoRect.width()).arg(photoRect.height());
             // Beyond the budget only the part on the sheet is worked.
             const QRect region = qint64(photoRect.width()) * photoRect.height() <= workingPixels_
-                                     ? photoRect
-                                     : photoRect & QRect(QPoint(surface.page().originXDots,
-                                                                surface.page().originYDots),
-                                                         QSize(surface.width(), surface.height()));
+                ? photoRect
+                : photoRect
+                    & QRect(QPoint(surface.page().originXDots, surface.page().originYDots),
+                        QSize(surface.width(), surface.height()));
             if (region.isEmpty())
                 return leftOut;
             const Part part = photoPart(photo, photoRect, region,
-                                        workingScale(region.size(), workingPixels_), amount, keep);
+                workingScale(region.size(), workingPixels_), amount, keep);
             drawWorked(region, part.image);
         } else {
-            const QRect cutRect =
-                withTemplate
-                    ? templateRect(surface, design, sizes)
-                    : frameRect(surface, pictureAspect(design.frameFile)).adjusted(-1, -1, 1, 1);
+            const QRect cutRect = withTemplate
+                ? templateRect(surface, design, sizes)
+                : frameRect(surface, pictureAspect(design.frameFile)).adjusted(-1, -1, 1, 1);
             const int smallest = withTemplate ? 1 : 3;
             if (cutRect.width() < smallest || cutRect.height() < smallest)
                 return leftOut;

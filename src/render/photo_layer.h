@@ -48,8 +48,8 @@ int photoBrightnessAmount(int brightnessStep, int brightnessOffset);
 // Where the template's window into the photo stands on the surface: its
 // centre is (templateX, templateY) × the photo's size / 2000 from the
 // photo's centre.
-QRect templateRect(const Surface &surface, const design::SheetDesign &design,
-                   const PictureSizes &sizes);
+QRect templateRect(
+    const Surface &surface, const design::SheetDesign &design, const PictureSizes &sizes);
 
 class PhotoLayer {
 public:
@@ -71,7 +71,7 @@ public:
     // usual. A template or frame artwork that cannot be read cuts nothing:
     // the photo is drawn whole and the result names the artwork.
     LeftOut draw(Surface &surface, const design::SheetDesign &design, const PictureSizes &sizes,
-                 const pictures::ImageHolder &photo);
+        const pictures::ImageHolder &photo);
 
     // Forgets the working images kept for the screen.
     void releaseWorkingImages();
@@ -97,10 +97,10 @@ private:
     };
 
     Part photoPart(const pictures::ImageHolder &photo, const QRect &photoRect, const QRect &region,
-                   double f, int amount, bool keep);
+        double f, int amount, bool keep);
     QImage workingPhoto(const pictures::ImageHolder &photo, QSize size, int amount, bool keep);
     QImage cutImage(const std::shared_ptr<const platform::Metafile> &art, bool isTemplate,
-                    QSize cutSize, const QImage &working, QPoint photoAt, bool keep);
+        QSize cutSize, const QImage &working, QPoint photoAt, bool keep);
     void reportTooLarge(const QString &what);
 
     core::Messages *messages_ = nullptr;

@@ -63,7 +63,10 @@ inline QRgb photoPixel(const QImage &photo, QPoint at, int x, int y)
     return reinterpret_cast<const QRgb *>(photo.constScanLine(py))[px];
 }
 
-inline bool isBlack(QRgb pixel) { return (pixel & 0x00ffffffu) == 0; }
+inline bool isBlack(QRgb pixel)
+{
+    return (pixel & 0x00ffffffu) == 0;
+}
 
 } // namespace
 
@@ -112,8 +115,8 @@ QImage cutByTemplate(const QImage &mask, const QImage &photo, QPoint photoAt, QI
             // AND with the photo.
             const QRgb over = a[x];
             const int clear = 255 - qAlpha(over);
-            const QRgb onWhite =
-                qRgb(qRed(over) + clear, qGreen(over) + clear, qBlue(over) + clear);
+            const QRgb onWhite
+                = qRgb(qRed(over) + clear, qGreen(over) + clear, qBlue(over) + clear);
             a[x] = 0xff000000u | (onWhite & photoPixel(photo, photoAt, x, y));
         }
     }

@@ -27,8 +27,8 @@ QRect pictureRect(const Surface &surface, int centreX, int centreY, int width, i
     const PageGeometry &page = surface.page();
     const int left = roundInt((double(centreX) - width / 2) / s + surface.width() / 2);
     const int top = roundInt((double(centreY) - height / 2) / s + surface.height() / 2);
-    return QRect(left + page.originXDots, top + page.originYDots, roundInt(width / s),
-                 roundInt(height / s));
+    return QRect(
+        left + page.originXDots, top + page.originYDots, roundInt(width / s), roundInt(height / s));
 }
 
 QRect mizuhikiRect(double aspect, int sheetWidth, int sheetHeight)
@@ -44,15 +44,15 @@ QRect frameRect(const Surface &surface, double aspect)
     const int height = surface.height();
     const int width = roundInt(aspect * height);
     return QRect(surface.width() / 2 - width / 2 + surface.page().originXDots,
-                 surface.page().originYDots, width, height);
+        surface.page().originYDots, width, height);
 }
 
 QRect backgroundPictureRect(QSize picturePixels, double r, int sheetWidth, int sheetHeight)
 {
     if (picturePixels.isEmpty())
         return QRect();
-    const int width =
-        roundInt(double(sheetHeight) * picturePixels.width() / picturePixels.height() * r);
+    const int width
+        = roundInt(double(sheetHeight) * picturePixels.width() / picturePixels.height() * r);
     return QRect((sheetWidth - width) / 2, 0, width, sheetHeight);
 }
 

@@ -24,7 +24,10 @@ void playArt(QPainter &painter, const platform::Metafile &art, const QRect &targ
     painter.restore();
 }
 
-LeftOut unreadable(SheetPart part) { return LeftOut{part, {}}; }
+LeftOut unreadable(SheetPart part)
+{
+    return LeftOut {part, {}};
+}
 
 } // namespace
 
@@ -36,7 +39,7 @@ LeftOut drawLogo(Surface &surface, const design::SheetDesign &design, const Pict
     if (!art)
         return unreadable(SheetPart::Logo);
     playArt(*surface.painter(), *art,
-            pictureRect(surface, design.logoX, design.logoY, sizes.logoWidth, sizes.logoHeight));
+        pictureRect(surface, design.logoX, design.logoY, sizes.logoWidth, sizes.logoHeight));
     return {};
 }
 
@@ -51,8 +54,8 @@ LeftOut drawFrame(Surface &surface, const design::SheetDesign &design)
     return {};
 }
 
-LeftOut drawPrintBackground(Surface &surface, const design::SheetDesign &design,
-                            int rightMarginDots)
+LeftOut drawPrintBackground(
+    Surface &surface, const design::SheetDesign &design, int rightMarginDots)
 {
     if (design.musubiFile.isEmpty() || !surface.canDraw())
         return {};
@@ -64,9 +67,9 @@ LeftOut drawPrintBackground(Surface &surface, const design::SheetDesign &design,
     QPainter &painter = *surface.painter();
     painter.save();
     painter.setClipRect(QRect(origin, QSize(surface.width() - rightMarginDots, surface.height())),
-                        Qt::IntersectClip);
+        Qt::IntersectClip);
     playArt(painter, *art,
-            mizuhikiRect(art->aspect(), surface.width(), surface.height()).translated(origin));
+        mizuhikiRect(art->aspect(), surface.width(), surface.height()).translated(origin));
     painter.restore();
     return {};
 }

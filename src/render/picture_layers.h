@@ -24,7 +24,7 @@ LeftOut drawFrame(Surface &surface, const design::SheetDesign &design);
 
 // The mizuhiki on the printer page, the paper's whole area at the print
 // origin, kept off the printer's unprintable right margin.
-LeftOut drawPrintBackground(Surface &surface, const design::SheetDesign &design,
-                            int rightMarginDots);
+LeftOut drawPrintBackground(
+    Surface &surface, const design::SheetDesign &design, int rightMarginDots);
 
 } // namespace yk::render

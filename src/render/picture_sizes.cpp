@@ -32,27 +32,26 @@ int stepped(double step, int pageHeightDots)
 
 } // namespace
 
-void sizePhoto(PictureSizes &sizes, const design::SheetDesign &design, int pageHeightDots,
-               QSize photoPixels)
+void sizePhoto(
+    PictureSizes &sizes, const design::SheetDesign &design, int pageHeightDots, QSize photoPixels)
 {
     sizes.photoHeight = stepped(double(design.photoSize) - 10, pageHeightDots) / 4;
-    sizes.photoWidth =
-        photoPixels.height() > 0
-            ? heldDots(double(photoPixels.width()) * sizes.photoHeight / photoPixels.height())
-            : 0;
+    sizes.photoWidth = photoPixels.height() > 0
+        ? heldDots(double(photoPixels.width()) * sizes.photoHeight / photoPixels.height())
+        : 0;
     if (!design.templateOn())
         return;
-    const double templateStep = (double(design.photoSize) - design.photoSizeBase - 10)
-                                + design.templateSize - 10;
+    const double templateStep
+        = (double(design.photoSize) - design.photoSizeBase - 10) + design.templateSize - 10;
     sizes.templateHeight = stepped(templateStep, pageHeightDots) / 4;
     // The middle of the aspect range, (min + max − 1) div 2, is 0.
     constexpr int middleAspect = (-5 + 5 - 1) / 2;
-    sizes.templateWidth =
-        heldDots(std::pow(1.1, -double(design.templateAsp) - middleAspect) * sizes.templateHeight);
+    sizes.templateWidth = heldDots(
+        std::pow(1.1, -double(design.templateAsp) - middleAspect) * sizes.templateHeight);
 }
 
-void sizeLogo(PictureSizes &sizes, const design::SheetDesign &design, int pageHeightDots,
-              double logoAspect)
+void sizeLogo(
+    PictureSizes &sizes, const design::SheetDesign &design, int pageHeightDots, double logoAspect)
 {
     if (design.logoFile.isEmpty())
         return;

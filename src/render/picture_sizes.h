@@ -29,13 +29,13 @@ struct PictureSizes {
 // relative to the photo as it was when the template was applied
 // (photoSizeBase), and its aspect step narrows (+) or widens (−) it by 1.1 a
 // step.
-void sizePhoto(PictureSizes &sizes, const design::SheetDesign &design, int pageHeightDots,
-               QSize photoPixels);
+void sizePhoto(
+    PictureSizes &sizes, const design::SheetDesign &design, int pageHeightDots, QSize photoPixels);
 
 // Recomputes the logo size from its step and the logo's width / height.
 // Nothing changes while the design has no logo.
-void sizeLogo(PictureSizes &sizes, const design::SheetDesign &design, int pageHeightDots,
-              double logoAspect);
+void sizeLogo(
+    PictureSizes &sizes, const design::SheetDesign &design, int pageHeightDots, double logoAspect);
 
 // Width / height of a vector picture as it is drawn at its natural size; 1.0
 // for an empty name or a file that cannot be read.

@@ -14,8 +14,8 @@
 
 namespace yk::render {
 
-void drawTexts(Surface &surface, const design::SheetDesign &design,
-               const core::AppSettings &settings)
+void drawTexts(
+    Surface &surface, const design::SheetDesign &design, const core::AppSettings &settings)
 {
     if (!surface.canDraw())
         return;

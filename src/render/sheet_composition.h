@@ -48,8 +48,8 @@ class Surface;
 struct SheetLayers {
     const design::SheetDesign *design = nullptr;
     const core::AppSettings *settings = nullptr;
-    const NamesLayout *names = nullptr;           // the names block as laid out
-    PictureSizes sizes;                           // of the pictures, as sized
+    const NamesLayout *names = nullptr; // the names block as laid out
+    PictureSizes sizes; // of the pictures, as sized
     const pictures::ImageHolder *photo = nullptr; // the photograph as loaded
     // Its working images and where "イメージが大きすぎて処理できません" goes;
     // null draws with a quiet one that keeps nothing.
@@ -75,8 +75,8 @@ LeftOut composeSheet(Surface &surface, const SheetLayers &layers);
 
 // Layer 5 alone: the centre-test lines, the inscription, the side
 // inscription, the free texts and the "フリー２" lines.
-void drawTexts(Surface &surface, const design::SheetDesign &design,
-               const core::AppSettings &settings);
+void drawTexts(
+    Surface &surface, const design::SheetDesign &design, const core::AppSettings &settings);
 
 // The thumbnail of a screen picture for the print history and the patterns:
 // `holder` receives the picture (what the surface shows, background included)

@@ -35,8 +35,8 @@ void fitSoeSize(design::SheetDesign &design, const core::AppSettings &settings);
 // The automatic sizes of the two free texts and the "フリー２" lines, with
 // the design's automatic names size only; never while a design is being
 // loaded.
-void fitFreeTexts(design::SheetDesign &design, const core::AppSettings &settings,
-                  const PageGeometry &page);
+void fitFreeTexts(
+    design::SheetDesign &design, const core::AppSettings &settings, const PageGeometry &page);
 
 // A side inscription's extent: along the writing direction the longest line,
 // across it all lines together.
@@ -49,7 +49,7 @@ struct SoeExtent {
 // vertically or horizontally, on the page: on the printer at the size itself,
 // on a surface of scale s at size / s.
 SoeExtent measureSoe(const PageGeometry &page, const QString &text, double sizePt,
-                     const design::TextStyle &style, bool horizontal);
+    const design::TextStyle &style, bool horizontal);
 // The design's side inscription on a surface, in surface pixels.
 SoeExtent measureSoe(const Surface &surface, const design::SheetDesign &design);
 
@@ -59,8 +59,8 @@ SoeExtent measureSoe(const Surface &surface, const design::SheetDesign &design);
 // lines from the address's right edge, as columns to the right or as rows
 // downwards by their direction.
 void placeSoe(design::SheetDesign &design, const PageGeometry &page);
-void placeFreeTexts(design::SheetDesign &design, const PageGeometry &page,
-                    const NamesLayout &names);
+void placeFreeTexts(
+    design::SheetDesign &design, const PageGeometry &page, const NamesLayout &names);
 void placeFree2(design::SheetDesign &design, const PageGeometry &page, const NamesLayout &names);
 
 // Where a free text or a "フリー２" line stands on a surface: its anchor
@@ -76,19 +76,18 @@ struct TextPlacement {
 // Draw the side inscription, the free texts and the "フリー２" lines; blank
 // texts are skipped. Each returns what it measured on the surface, for the
 // element rectangles. The ink is black afterwards.
-SoeExtent drawSoe(Surface &surface, const design::SheetDesign &design,
-                  const core::AppSettings &settings);
-std::array<TextPlacement, design::kFreeTexts> drawFreeTexts(Surface &surface,
-                                                            const design::SheetDesign &design,
-                                                            const core::AppSettings &settings);
-std::array<TextPlacement, design::kFree2Lines>
-drawFree2(Surface &surface, const design::SheetDesign &design, const core::AppSettings &settings);
+SoeExtent drawSoe(
+    Surface &surface, const design::SheetDesign &design, const core::AppSettings &settings);
+std::array<TextPlacement, design::kFreeTexts> drawFreeTexts(
+    Surface &surface, const design::SheetDesign &design, const core::AppSettings &settings);
+std::array<TextPlacement, design::kFree2Lines> drawFree2(
+    Surface &surface, const design::SheetDesign &design, const core::AppSettings &settings);
 
 // The same placements without drawing.
-std::array<TextPlacement, design::kFreeTexts> freeTextPlacements(const Surface &surface,
-                                                                 const design::SheetDesign &design);
-std::array<TextPlacement, design::kFree2Lines> free2Placements(const Surface &surface,
-                                                               const design::SheetDesign &design);
+std::array<TextPlacement, design::kFreeTexts> freeTextPlacements(
+    const Surface &surface, const design::SheetDesign &design);
+std::array<TextPlacement, design::kFree2Lines> free2Placements(
+    const Surface &surface, const design::SheetDesign &design);
 
 // What the shop name needs of the printer page besides its resolution: the
 // unprintable left and top offsets and the printable height, in dots.
@@ -102,6 +101,6 @@ struct PrinterMargins {
 // bottom, clear of the unprintable left margin. Only on the printer page and
 // only for a paper that allows it (Flags bit of value 2).
 void drawShopName(Surface &printerPage, const catalog::PaperDef &paper,
-                  const core::AppSettings &settings, const PrinterMargins &margins);
+    const core::AppSettings &settings, const PrinterMargins &margins);
 
 } // namespace yk::render

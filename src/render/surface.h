@@ -18,8 +18,8 @@ public:
     // painter may be null: such a surface only measures. width and height are
     // the surface's size in its own device pixels (for the printer page, the
     // paper's area on the sheet, in printer dots).
-    Surface(QPainter *painter, int width, int height, const PageGeometry &page,
-            bool isPrinter = false);
+    Surface(
+        QPainter *painter, int width, int height, const PageGeometry &page, bool isPrinter = false);
 
     QPainter *painter() const { return painter_; }
     int width() const { return width_; }
@@ -60,7 +60,7 @@ private:
 // in dots − excess height / twips per dot along), from the printable height.
 // The excess measures are in millimetres.
 QSize printerSurfaceSize(double pageWidthTwips, double printableHeightDots, double excessWidthMm,
-                         double excessHeightMm, double twipsPerDotX, double twipsPerDotY);
+    double excessHeightMm, double twipsPerDotX, double twipsPerDotY);
 
 // Sets the surface's ink to the palette colour at colorIndex (an element's
 // ColorIndex); an index outside the palette gives black.

@@ -28,8 +28,8 @@ struct GlyphKey {
 
     bool operator==(const GlyphKey &o) const
     {
-        return face == o.face && glyph == o.glyph && m11 == o.m11 && m12 == o.m12 && m21 == o.m21 &&
-               m22 == o.m22 && fracX == o.fracX && fracY == o.fracY && ink == o.ink;
+        return face == o.face && glyph == o.glyph && m11 == o.m11 && m12 == o.m12 && m21 == o.m21
+            && m22 == o.m22 && fracX == o.fracX && fracY == o.fracY && ink == o.ink;
     }
 };
 
@@ -62,7 +62,10 @@ GlyphCache &glyphCache()
     return cache;
 }
 
-int32_t quantise(double v) { return static_cast<int32_t>(std::lround(v * 4096.0)); }
+int32_t quantise(double v)
+{
+    return static_cast<int32_t>(std::lround(v * 4096.0));
+}
 
 // Splits a coordinate into its whole pixel and its 64ths.
 void splitPixel(double v, int &whole, uint8_t &frac)
@@ -76,8 +79,8 @@ void splitPixel(double v, int &whole, uint8_t &frac)
     frac = static_cast<uint8_t>(f);
 }
 
-const GlyphImage &glyphImage(const PlacedGlyph &g, const QTransform &t, uint8_t fracX,
-                             uint8_t fracY, const QColor &ink)
+const GlyphImage &glyphImage(
+    const PlacedGlyph &g, const QTransform &t, uint8_t fracX, uint8_t fracY, const QColor &ink)
 {
     GlyphKey key;
     key.face = g.face->serial();
@@ -131,8 +134,8 @@ bool paintsWholePixels(const Surface &surface)
     if (type != QInternal::Image && type != QInternal::Pixmap)
         return false;
     const QTransform &d = p->deviceTransform();
-    return d.type() <= QTransform::TxTranslate && d.dx() == std::floor(d.dx()) &&
-           d.dy() == std::floor(d.dy());
+    return d.type() <= QTransform::TxTranslate && d.dx() == std::floor(d.dx())
+        && d.dy() == std::floor(d.dy());
 }
 
 // A PDF writer's page: texts go in as text.
@@ -212,8 +215,8 @@ QVector<PlacedGlyph> paintAsText(QPainter &p, const PlacedRun &run, const QColor
 } // namespace
 
 PlacedRun layoutTextRun(const Surface &surface, int x, int y, const QString &text, double sizePt,
-                        double s, const QString &fontName, int escapement, int widthPercent,
-                        std::optional<int> spreadLength)
+    double s, const QString &fontName, int escapement, int widthPercent,
+    std::optional<int> spreadLength)
 {
     PlacedRun out;
     if (text.isEmpty() || s <= 0.0)
@@ -222,8 +225,8 @@ PlacedRun layoutTextRun(const Surface &surface, int x, int y, const QString &tex
     const PageGeometry &page = surface.page();
 
     // The positions come from the printer: its extents, divided by s.
-    const Font printerFont =
-        makeFont(fontName, sizePt, widthPercent, escapement, page.dotsPerInchY, 1.0);
+    const Font printerFont
+        = makeFont(fontName, sizePt, widthPercent, escapement, page.dotsPerInchY, 1.0);
     out.extents = byteExtents(printerFont, text);
     for (int &v : out.extents)
         v = core::roundInt(v / s);
@@ -251,8 +254,8 @@ PlacedRun layoutTextRun(const Surface &surface, int x, int y, const QString &tex
     for (const platform::RunChar &c : run.chars) {
         const int start = byte == 0 ? 0 : out.extents.at(byte - 1);
         startOf.append(start);
-        out.charStarts.append(font.vertical() ? QPoint(left, top + start)
-                                              : QPoint(left + start, top));
+        out.charStarts.append(
+            font.vertical() ? QPoint(left, top + start) : QPoint(left + start, top));
         byte += c.bytes;
     }
 
@@ -332,21 +335,22 @@ void paintRun(Surface &surface, const PlacedRun &run)
 }
 
 void drawTextRun(Surface &surface, int x, int y, const QString &text, double sizePt, double s,
-                 const QString &fontName, int escapement, int widthPercent)
+    const QString &fontName, int escapement, int widthPercent)
+{
+    if (text.isEmpty() || !surface.canDraw())
+        return;
+    paintRun(
+        surface, layoutTextRun(surface, x, y, text, sizePt, s, fontName, escapement, widthPercent));
+}
+
+void drawTextSpread(Surface &surface, int x, int y, const QString &text, double sizePt, double s,
+    const QString &fontName, int escapement, int widthPercent, int targetLength)
 {
     if (text.isEmpty() || !surface.canDraw())
         return;
     paintRun(surface,
-             layoutTextRun(surface, x, y, text, sizePt, s, fontName, escapement, widthPercent));
-}
-
-void drawTextSpread(Surface &surface, int x, int y, const QString &text, double sizePt, double s,
-                    const QString &fontName, int escapement, int widthPercent, int targetLength)
-{
-    if (text.isEmpty() || !surface.canDraw())
-        return;
-    paintRun(surface, layoutTextRun(surface, x, y, text, sizePt, s, fontName, escapement,
-                                    widthPercent, targetLength));
+        layoutTextRun(
+            surface, x, y, text, sizePt, s, fontName, escapement, widthPercent, targetLength));
 }
 
 } // namespace yk::render

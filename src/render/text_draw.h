@@ -51,21 +51,21 @@ struct PlacedRun {
 // Lays the run out at (x, y) on the surface with scale s, spread over
 // spreadLength surface pixels when given. Nothing is painted.
 PlacedRun layoutTextRun(const Surface &surface, int x, int y, const QString &text, double sizePt,
-                        double s, const QString &fontName, int escapement, int widthPercent,
-                        std::optional<int> spreadLength = std::nullopt);
+    double s, const QString &fontName, int escapement, int widthPercent,
+    std::optional<int> spreadLength = std::nullopt);
 
 // Draws the text in the surface's ink at (x, y): the printer's advances
 // divided by s, cumulative extents rounded, so rounding never adds up along
 // the column. Nothing is drawn for an empty text or when the surface cannot
 // draw (no page height, no surface height, a design being loaded).
 void drawTextRun(Surface &surface, int x, int y, const QString &text, double sizePt, double s,
-                 const QString &fontName, int escapement, int widthPercent);
+    const QString &fontName, int escapement, int widthPercent);
 
 // The same, with the characters spread evenly so that the run is targetLength
 // surface pixels long (the first character stays in place; one full-width
 // character is never spread).
 void drawTextSpread(Surface &surface, int x, int y, const QString &text, double sizePt, double s,
-                    const QString &fontName, int escapement, int widthPercent, int targetLength);
+    const QString &fontName, int escapement, int widthPercent, int targetLength);
 
 // Paints a laid-out run in the surface's ink.
 void paintRun(Surface &surface, const PlacedRun &run);

@@ -15,7 +15,7 @@ QString fontNameFor(const QString &storedFontName, int escapement)
 }
 
 Font makeFont(const QString &fontName, double sizePt, int widthPercent, int escapement,
-              int dotsPerInchY, double divisor)
+    int dotsPerInchY, double divisor)
 {
     platform::FontEngine &engine = platform::FontEngine::forThisThread();
     Font font;

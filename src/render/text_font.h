@@ -20,7 +20,7 @@ constexpr int kHorizontal = 0;
 struct Font {
     platform::FontEngine::Typeface typeface = 0;
     int height = 0; // em size h in device pixels
-    int width = 0;  // the character width asked for: 0 = natural (100 %)
+    int width = 0; // the character width asked for: 0 = natural (100 %)
     int widthPercent = 100;
     int escapement = kHorizontal;
 
@@ -43,7 +43,7 @@ QString fontNameFor(const QString &storedFontName, int escapement);
 // surface's scale s for a surface. A width percentage of 0 or less counts as
 // 100.
 Font makeFont(const QString &fontName, double sizePt, int widthPercent, int escapement,
-              int dotsPerInchY, double divisor);
+    int dotsPerInchY, double divisor);
 
 // The cell of the font: the height of a horizontal line and the width of a
 // vertical column, in device pixels.

@@ -56,27 +56,27 @@ int widthPercent(const design::TextStyle &style)
 }
 
 PageExtent measureOnPrinter(const PageGeometry &page, const QString &text, double sizePt,
-                            const design::TextStyle &style, int escapement)
+    const design::TextStyle &style, int escapement)
 {
-    return measureRun(page, text, sizePt, runFont(style, escapement), escapement,
-                      widthPercent(style));
+    return measureRun(
+        page, text, sizePt, runFont(style, escapement), escapement, widthPercent(style));
 }
 
 PageExtent measureOnSurface(const Surface &surface, const QString &text, double sizePt,
-                            const design::TextStyle &style, int escapement)
+    const design::TextStyle &style, int escapement)
 {
     const double s = surface.scale();
     if (s <= 0.0)
         return {};
-    return measureRun(surface, text, sizePt / s, runFont(style, escapement), escapement,
-                      widthPercent(style));
+    return measureRun(
+        surface, text, sizePt / s, runFont(style, escapement), escapement, widthPercent(style));
 }
 
 void drawElementRun(Surface &surface, int x, int y, const QString &text, double sizePt,
-                    const design::TextStyle &style, int escapement)
+    const design::TextStyle &style, int escapement)
 {
     drawTextRun(surface, x, y, text, sizePt, surface.scale(), runFont(style, escapement),
-                escapement, widthPercent(style));
+        escapement, widthPercent(style));
 }
 
 QList<QColor> inkColours(const core::AppSettings &settings)
@@ -93,6 +93,9 @@ int mmToDotsAcross(double mm, const PageGeometry &page)
     return core::roundInt(page.mmAcross(mm));
 }
 
-int mmToDotsAlong(double mm, const PageGeometry &page) { return core::roundInt(page.mmAlong(mm)); }
+int mmToDotsAlong(double mm, const PageGeometry &page)
+{
+    return core::roundInt(page.mmAlong(mm));
+}
 
 } // namespace yk::render

@@ -40,15 +40,15 @@ int widthPercent(const design::TextStyle &style);
 
 // Measures the element's text on the printer page, in dots.
 PageExtent measureOnPrinter(const PageGeometry &page, const QString &text, double sizePt,
-                            const design::TextStyle &style, int escapement);
+    const design::TextStyle &style, int escapement);
 
 // Measures the element's text on a surface at size / s, in surface pixels.
 PageExtent measureOnSurface(const Surface &surface, const QString &text, double sizePt,
-                            const design::TextStyle &style, int escapement);
+    const design::TextStyle &style, int escapement);
 
 // Draws the element's text at (x, y) on the surface in the current ink.
 void drawElementRun(Surface &surface, int x, int y, const QString &text, double sizePt,
-                    const design::TextStyle &style, int escapement);
+    const design::TextStyle &style, int escapement);
 
 // The ink palette of the settings as colours, for setInk.
 QList<QColor> inkColours(const core::AppSettings &settings);

@@ -28,7 +28,7 @@ QVector<int> byteExtents(const Font &font, const QString &text)
 }
 
 TextSize measureText(const PageGeometry &page, const QString &text, double sizePt,
-                     const QString &fontName, int escapement, int widthPercent)
+    const QString &fontName, int escapement, int widthPercent)
 {
     const Font font = makeFont(fontName, sizePt, widthPercent, escapement, page.dotsPerInchY, 1.0);
     TextSize size;
@@ -48,7 +48,7 @@ PageExtent pageExtent(TextSize size, int escapement)
 }
 
 QVector<int> surfaceExtents(const PageGeometry &page, const QString &text, double sizePt, double s,
-                            const QString &fontName, int escapement, int widthPercent)
+    const QString &fontName, int escapement, int widthPercent)
 {
     const Font font = makeFont(fontName, sizePt, widthPercent, escapement, page.dotsPerInchY, 1.0);
     QVector<int> e = byteExtents(font, text);
@@ -76,11 +76,11 @@ void spreadExtents(QVector<int> &extents, const QVector<int> &byteCounts, int ta
 }
 
 int fitCount(const PageGeometry &page, const QString &text, double sizePt, const QString &fontName,
-             int widthPercent, int maxLength)
+    int widthPercent, int maxLength)
 {
     const Font font = makeFont(fontName, sizePt, widthPercent, kVertical, page.dotsPerInchY, 1.0);
-    const platform::TextRun &run =
-        platform::FontEngine::forThisThread().run(font.typeface, text, true);
+    const platform::TextRun &run
+        = platform::FontEngine::forThisThread().run(font.typeface, text, true);
     int length = 0;
     int fitting = 0;
     for (const platform::RunChar &c : run.chars) {

@@ -22,7 +22,7 @@ struct TextSize {
 
 // The same two numbers in page orientation.
 struct PageExtent {
-    int vertical = 0;   // a vertical run's length, a horizontal line's height
+    int vertical = 0; // a vertical run's length, a horizontal line's height
     int horizontal = 0; // a vertical run's column width, a horizontal line's length
 };
 
@@ -35,9 +35,9 @@ QVector<int> byteExtents(const Font &font, const QString &text);
 // from the printer's vertical resolution. On a surface the layout passes
 // size / s and gets surface pixels; on the printer, the size itself.
 TextSize measureText(const PageGeometry &page, const QString &text, double sizePt,
-                     const QString &fontName, int escapement, int widthPercent);
+    const QString &fontName, int escapement, int widthPercent);
 inline TextSize measureText(const Surface &surface, const QString &text, double sizePt,
-                            const QString &fontName, int escapement, int widthPercent)
+    const QString &fontName, int escapement, int widthPercent)
 {
     return measureText(surface.page(), text, sizePt, fontName, escapement, widthPercent);
 }
@@ -47,13 +47,13 @@ inline TextSize measureText(const Surface &surface, const QString &text, double 
 PageExtent pageExtent(TextSize size, int escapement);
 
 inline PageExtent measureRun(const PageGeometry &page, const QString &text, double sizePt,
-                             const QString &fontName, int escapement, int widthPercent)
+    const QString &fontName, int escapement, int widthPercent)
 {
-    return pageExtent(measureText(page, text, sizePt, fontName, escapement, widthPercent),
-                      escapement);
+    return pageExtent(
+        measureText(page, text, sizePt, fontName, escapement, widthPercent), escapement);
 }
 inline PageExtent measureRun(const Surface &surface, const QString &text, double sizePt,
-                             const QString &fontName, int escapement, int widthPercent)
+    const QString &fontName, int escapement, int widthPercent)
 {
     return measureRun(surface.page(), text, sizePt, fontName, escapement, widthPercent);
 }
@@ -62,7 +62,7 @@ inline PageExtent measureRun(const Surface &surface, const QString &text, double
 // printer's resolution), divided by s and rounded: the character positions on
 // a surface of scale s.
 QVector<int> surfaceExtents(const PageGeometry &page, const QString &text, double sizePt, double s,
-                            const QString &fontName, int escapement, int widthPercent);
+    const QString &fontName, int escapement, int widthPercent);
 
 // Spreads the characters so that the run is targetLength long: with
 // D = targetLength − e(n−1), every extent ej grows by round(D × k / (n − 2)),
@@ -76,6 +76,6 @@ void spreadExtents(QVector<int> &extents, const QVector<int> &byteCounts, int ta
 // is not longer (never splitting a character); the whole length when all
 // fits.
 int fitCount(const PageGeometry &page, const QString &text, double sizePt, const QString &fontName,
-             int widthPercent, int maxLength);
+    int widthPercent, int maxLength);
 
 } // namespace yk::render

@@ -235,9 +235,9 @@ QString fileLabel(const QString &path)
 void reportDamaged(const QString &path, Messages &messages, const QString &reason = QString())
 {
     messages.tell(QStringLiteral("設定ファイル [") + fileLabel(path)
-                      + QStringLiteral("] が壊れています。")
-                      + (reason.isEmpty() ? QString() : u'\n' + reason),
-                  QStringLiteral("ファイル異常"), MessageIcon::Error);
+            + QStringLiteral("] が壊れています。")
+            + (reason.isEmpty() ? QString() : u'\n' + reason),
+        QStringLiteral("ファイル異常"), MessageIcon::Error);
 }
 
 std::optional<AppSettings> readSettings(TextFileReader &r)

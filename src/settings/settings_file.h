@@ -46,7 +46,7 @@ QByteArray settingsFileBytes(const AppSettings &settings, const DesignInks &inks
 std::optional<AppSettings> parseSettingsFile(const QByteArray &bytes);
 
 enum class SettingsLoad {
-    Read,    // the file was read (maybe only its first items)
+    Read, // the file was read (maybe only its first items)
     Missing, // no file: the fresh settings stand
     Damaged, // reported to the operator; the fresh settings stand
 };
@@ -57,7 +57,7 @@ SettingsLoad loadSettings(const QString &path, AppSettings &settings, Messages &
 
 // Replaces the settings file (atomically: a failed write leaves the old file
 // whole). A failure is reported to the operator and returns false.
-bool saveSettings(const QString &path, const AppSettings &settings, const DesignInks &inks,
-                  Messages &messages);
+bool saveSettings(
+    const QString &path, const AppSettings &settings, const DesignInks &inks, Messages &messages);
 
 } // namespace yk::core

@@ -4,10 +4,10 @@
 #include "catalog/default_papers.h"
 #include "catalog/default_phrases.h"
 #include "catalog/side_inscription_files.h"
-#include "settings/default_settings_file.h"
 #include "design/default_design_file.h"
 #include "platform/file_check.h"
 #include "platform/text_file.h"
+#include "settings/default_settings_file.h"
 #include "sheet/condolence_ink.h"
 #include "sheet/external_characters.h"
 

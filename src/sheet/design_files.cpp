@@ -14,15 +14,15 @@
 
 namespace yk::sheet {
 
-std::optional<LoadedDesign> loadDesignFile(const ShopData &data, const QString &path,
-                                           core::Messages &messages)
+std::optional<LoadedDesign> loadDesignFile(
+    const ShopData &data, const QString &path, core::Messages &messages)
 {
     QString reason;
     const std::optional<QByteArray> bytes = platform::readWholeFile(path, &reason);
     if (!bytes) {
         messages.tell(QStringLiteral("デザインファイル [%1] を読めません。%2")
                           .arg(QDir::toNativeSeparators(path), reason),
-                      core::applicationTitle(), core::MessageIcon::Error);
+            core::applicationTitle(), core::MessageIcon::Error);
         return std::nullopt;
     }
 
@@ -35,12 +35,12 @@ std::optional<LoadedDesign> loadDesignFile(const ShopData &data, const QString &
     // record's own text is read.
     const QStringList recentInscriptions = data.recentInscriptions.entries();
     const design::DefaultFaces faces = defaultFaces(data.settings);
-    design::DesignReadContext context{data.recentPapers.entries(), recentInscriptions, faces,
-                                      data.paths.npict(), messages};
+    design::DesignReadContext context {
+        data.recentPapers.entries(), recentInscriptions, faces, data.paths.npict(), messages};
     context.loadPhoto = [&loaded](const QString &photoPath) {
         QFile photo;
-        const bool loads =
-            platform::openDataFile(photo, photoPath, platform::kMaxPictureFileBytes).readable()
+        const bool loads
+            = platform::openDataFile(photo, photoPath, platform::kMaxPictureFileBytes).readable()
             && QImageReader(&photo).canRead();
         if (!loads && loaded.design.photoOn())
             loaded.missingPhoto = QFileInfo(photoPath).fileName();
@@ -67,7 +67,7 @@ std::optional<LoadedDesign> loadDesignFile(const ShopData &data, const QString &
             messages.tell(QStringLiteral("デザインファイル [%1] の %2 行目が読めません。")
                               .arg(QDir::toNativeSeparators(path))
                               .arg(r.damagedLine),
-                          QStringLiteral("ファイル異常"), core::MessageIcon::Error);
+                QStringLiteral("ファイル異常"), core::MessageIcon::Error);
             return std::nullopt;
         }
         loaded.version = r.version;
@@ -83,8 +83,8 @@ design::SheetDesign readLastDesign(const ShopData &data, core::Messages &message
     design::SheetDesign d = freshDesign(data.settings);
     const QStringList recentInscriptions = data.recentInscriptions.entries();
     const design::DefaultFaces faces = defaultFaces(data.settings);
-    const design::DesignReadContext context{data.recentPapers.entries(), recentInscriptions,
-                                            faces, data.paths.npict(), messages};
+    const design::DesignReadContext context {
+        data.recentPapers.entries(), recentInscriptions, faces, data.paths.npict(), messages};
     design::loadLastDesign(data.paths.file(QStringLiteral("NOSHI.DEF")), d, context);
     if (d.paperSlot < 0 && !d.findCurrentPaper(data.papers))
         d.chooseRecentPaper(0, data.recentPapers.at(0));

@@ -16,7 +16,7 @@ struct LoadedDesign {
     design::SheetDesign design;
     DesignFileKind kind = DesignFileKind::Record;
     QString path;
-    int version = 0;                   // of the record read
+    int version = 0; // of the record read
     std::optional<int> catalogueIndex; // where the paper was found again
     // The photo the file names that the photo folder lacks or cannot read:
     // the design is read without it.
@@ -27,8 +27,8 @@ struct LoadedDesign {
 // so, otherwise a design record). A file that cannot be read, is damaged or
 // of a version this program does not know gives nothing; the operator has
 // been told.
-std::optional<LoadedDesign> loadDesignFile(const ShopData &data, const QString &path,
-                                           core::Messages &messages);
+std::optional<LoadedDesign> loadDesignFile(
+    const ShopData &data, const QString &path, core::Messages &messages);
 
 // The last design from NOSHI.DEF at start-up: a missing file leaves the
 // fresh design; a damaged one is used as far as it was read. A design that

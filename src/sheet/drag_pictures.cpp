@@ -41,7 +41,7 @@ void drawPhotoOnView(const SheetDocument &document, QImage &view, render::PhotoL
     surface.setDesignLoading(document.layoutSuspended());
     layer.setBrightnessOffset(document.data().photoBrightnessOffset);
     layer.draw(surface, drawnDesign(document.design(), document.data().paths),
-               document.pictureSizes(), document.photo());
+        document.pictureSizes(), document.photo());
 }
 
 } // namespace yk::sheet

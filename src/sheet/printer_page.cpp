@@ -28,9 +28,9 @@ PrinterPage printerPage(const print::PrinterSelection &selection, const catalog:
     page.geometry = selection.geometry();
     page.origin = selection.printOrigin(paper);
     page.metrics = device->metrics();
-    page.surfaceSize = render::printerSurfaceSize(
-        device->pageWidthTwips(), page.metrics.vertRes, page.geometry.excessWidthMm,
-        page.geometry.excessHeightMm, device->twipsPerDotX(), device->twipsPerDotY());
+    page.surfaceSize = render::printerSurfaceSize(device->pageWidthTwips(), page.metrics.vertRes,
+        page.geometry.excessWidthMm, page.geometry.excessHeightMm, device->twipsPerDotX(),
+        device->twipsPerDotY());
     return page;
 }
 

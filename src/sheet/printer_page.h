@@ -30,7 +30,6 @@ struct PrinterPage {
 
 // The page of the selection's current printer as set up for the paper; an
 // empty page when there is no printer.
-PrinterPage printerPage(const print::PrinterSelection &selection,
-                        const catalog::PaperDef &paper);
+PrinterPage printerPage(const print::PrinterSelection &selection, const catalog::PaperDef &paper);
 
 } // namespace yk::sheet

@@ -68,7 +68,7 @@ void addProgramSteps(core::MainWindowSteps &steps, SheetDocument &doc)
 }
 
 void addAutomaticBackupStep(core::MainWindowSteps &steps, SheetDocument &doc,
-                            std::function<backup::AutomaticBackupEnvironment()> environment)
+    std::function<backup::AutomaticBackupEnvironment()> environment)
 {
     steps.finishLoading.push_back([&doc, environment = std::move(environment)] {
         const ShopData &data = doc.data();

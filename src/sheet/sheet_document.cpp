@@ -15,9 +15,11 @@ namespace yk::sheet {
 using render::SheetElement;
 
 SheetDocument::SheetDocument(ShopData &data, const platform::PrinterSystem &printers,
-                             core::Messages &messages, QObject *parent)
-    : QObject(parent), data_(data), messages_(messages),
-      printers_(printers, data.settings, messages)
+    core::Messages &messages, QObject *parent)
+    : QObject(parent)
+    , data_(data)
+    , messages_(messages)
+    , printers_(printers, data.settings, messages)
 {
 }
 
@@ -31,9 +33,15 @@ void SheetDocument::notify(Changes what)
         emit changed(what);
 }
 
-void SheetDocument::repaint() { notify(Repaint); }
+void SheetDocument::repaint()
+{
+    notify(Repaint);
+}
 
-void SheetDocument::rebuildBackground() { notify(Changes(Background) | Repaint); }
+void SheetDocument::rebuildBackground()
+{
+    notify(Changes(Background) | Repaint);
+}
 
 // ---- Page, view and rectangles
 
@@ -88,9 +96,15 @@ void SheetDocument::updateFreeTextRects()
     updateRects({SheetElement::FreeText0, SheetElement::FreeText1});
 }
 
-void SheetDocument::updateFree2Rects() { updateRects({SheetElement::Free2Line}); }
+void SheetDocument::updateFree2Rects()
+{
+    updateRects({SheetElement::Free2Line});
+}
 
-void SheetDocument::updatePhotoRects() { updateRects({SheetElement::Photo}); }
+void SheetDocument::updatePhotoRects()
+{
+    updateRects({SheetElement::Photo});
+}
 
 // ---- Loading
 
@@ -206,15 +220,15 @@ void SheetDocument::relayoutNames()
 {
     refitNames();
     layoutNames();
-    updateRects({SheetElement::Address, SheetElement::Names, SheetElement::Title,
-                 SheetElement::Company});
+    updateRects(
+        {SheetElement::Address, SheetElement::Names, SheetElement::Title, SheetElement::Company});
 }
 
 void SheetDocument::redispNames()
 {
     layoutNames();
-    updateRects({SheetElement::Address, SheetElement::Names, SheetElement::Title,
-                 SheetElement::Company});
+    updateRects(
+        {SheetElement::Address, SheetElement::Names, SheetElement::Title, SheetElement::Company});
     notify(Changes(Repaint) | Fields);
 }
 
@@ -262,8 +276,8 @@ void SheetDocument::calcPhotoSize()
     if (layoutSuspended())
         return;
     reloadPhoto();
-    render::sizePhoto(sizes_, design_, page_.geometry.pageHeightDots,
-                      QSize(photo_.width(), photo_.height()));
+    render::sizePhoto(
+        sizes_, design_, page_.geometry.pageHeightDots, QSize(photo_.width(), photo_.height()));
     updatePhotoRects();
     repaint();
 }
@@ -273,8 +287,7 @@ void SheetDocument::updateLogo()
     if (layoutSuspended())
         return;
     render::sizeLogo(sizes_, design_, page_.geometry.pageHeightDots,
-                     render::pictureAspect(
-                         pictureFileIn(data_.paths.logos(), design_.logoFile)));
+        render::pictureAspect(pictureFileIn(data_.paths.logos(), design_.logoFile)));
     updateRects({SheetElement::Logo});
 }
 
@@ -324,7 +337,10 @@ int &namesSize(design::SheetDesign &d, NamesText which)
     return d.titleSize;
 }
 
-int clampSize(int points) { return qBound(design::kSizeMin, points, design::kSizeMax); }
+int clampSize(int points)
+{
+    return qBound(design::kSizeMin, points, design::kSizeMax);
+}
 
 } // namespace
 
@@ -596,8 +612,8 @@ void SheetDocument::changePaper(const catalog::PaperDef &previous, bool keepLayo
 
     if (paper.height != previous.height) {
         if (previous.height > 0) {
-            const double r =
-                core::roundHalfEven(double(paper.height) / previous.height * 10000) / 10000.0;
+            const double r
+                = core::roundHalfEven(double(paper.height) / previous.height * 10000) / 10000.0;
             if (keepLayout)
                 rescaleLayout(r);
             else
@@ -723,16 +739,14 @@ render::SheetLayers SheetDocument::layers() const
 
 render::BackgroundSettings SheetDocument::backgroundSettings() const
 {
-    render::BackgroundSettings b =
-        render::backgroundSettingsFor(drawnDesign(design_, data_.paths), data_.settings,
-                                      pageGeometry(), page_.surfaceSize.height());
+    render::BackgroundSettings b = render::backgroundSettingsFor(drawnDesign(design_, data_.paths),
+        data_.settings, pageGeometry(), page_.surfaceSize.height());
     b.layoutSuspended = layoutSuspended();
     return b;
 }
 
 render::LeftOut SheetDocument::drawPreview(QPainter &painter, QSize size,
-                                           const render::BackgroundBuffer &background,
-                                           render::PhotoLayer &photoLayer) const
+    const render::BackgroundBuffer &background, render::PhotoLayer &photoLayer) const
 {
     render::Surface surface(&painter, size.width(), size.height(), pageGeometry(), false);
     surface.setDesignLoading(layoutSuspended());
@@ -751,8 +765,8 @@ render::LeftOut SheetDocument::drawPrinterPage(QPainter &painter) const
 render::LeftOut SheetDocument::drawPrinterPage(
     QPainter &painter, const PrinterPageOptions &options) const
 {
-    render::Surface surface(&painter, page_.surfaceSize.width(), page_.surfaceSize.height(),
-                            pageGeometry(true), true);
+    render::Surface surface(
+        &painter, page_.surfaceSize.width(), page_.surfaceSize.height(), pageGeometry(true), true);
     render::SheetLayers sheet = layers();
     if (options.settings)
         sheet.settings = options.settings;
@@ -760,8 +774,8 @@ render::LeftOut SheetDocument::drawPrinterPage(
     render::PhotoLayer &photoLayer = options.photoLayer ? *options.photoLayer : ownLayer;
     photoLayer.setBrightnessOffset(data_.photoBrightnessOffset);
     sheet.photoLayer = &photoLayer;
-    sheet.printerMargins = {page_.geometry.leftOffsetDots, page_.geometry.topOffsetDots,
-                            page_.metrics.vertRes};
+    sheet.printerMargins
+        = {page_.geometry.leftOffsetDots, page_.geometry.topOffsetDots, page_.metrics.vertRes};
     sheet.rightMarginDots = page_.geometry.rightMarginDots;
     return render::composeSheet(surface, sheet);
 }

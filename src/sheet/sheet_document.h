@@ -40,16 +40,16 @@ class SheetDocument : public QObject {
 public:
     // What a change asks of the views.
     enum Change {
-        Repaint = 1,    // the sheet looks different
+        Repaint = 1, // the sheet looks different
         Background = 2, // the background layer must be built again
-        Fields = 4,     // design fields changed that the widgets show
-        Lists = 8,      // the recent papers or inscriptions changed
-        Page = 16,      // the paper or the printer page changed (preview box)
+        Fields = 4, // design fields changed that the widgets show
+        Lists = 8, // the recent papers or inscriptions changed
+        Page = 16, // the paper or the printer page changed (preview box)
     };
     Q_DECLARE_FLAGS(Changes, Change)
 
-    SheetDocument(ShopData &data, const platform::PrinterSystem &printers,
-                  core::Messages &messages, QObject *parent = nullptr);
+    SheetDocument(ShopData &data, const platform::PrinterSystem &printers, core::Messages &messages,
+        QObject *parent = nullptr);
     ~SheetDocument() override;
 
     ShopData &data() { return data_; }
@@ -68,7 +68,11 @@ public:
     bool layoutSuspended() const { return suspended_ > 0; }
     class Suspension {
     public:
-        explicit Suspension(SheetDocument &d) : d_(d) { ++d_.suspended_; }
+        explicit Suspension(SheetDocument &d)
+            : d_(d)
+        {
+            ++d_.suspended_;
+        }
         ~Suspension() { --d_.suspended_; }
         Suspension(const Suspension &) = delete;
         Suspension &operator=(const Suspension &) = delete;
@@ -127,10 +131,10 @@ public:
     void reloadPhoto(bool force = false);
 
     // ---- The chains (main window's binding)
-    void refitNames();    // names re-fit
+    void refitNames(); // names re-fit
     void relayoutNames(); // names re-fit, layout, names rectangles
-    void redispNames();   // layout, names rectangles, repaint
-    void redispFree();    // layout, repaint
+    void redispNames(); // layout, names rectangles, repaint
+    void redispFree(); // layout, repaint
     void fitOmoteSize();
     void fitSoeSize();
     void fitFreeTexts();
@@ -228,8 +232,7 @@ public:
     // background layer and photo working images. Both drawings say which
     // parts they left out.
     render::LeftOut drawPreview(QPainter &painter, QSize size,
-                                   const render::BackgroundBuffer &background,
-                                          render::PhotoLayer &photoLayer) const;
+        const render::BackgroundBuffer &background, render::PhotoLayer &photoLayer) const;
     // The sheet as the print job draws it, in printer dots from the
     // printable area's top-left corner, at the print origin.
     render::LeftOut drawPrinterPage(QPainter &painter) const;

@@ -14,25 +14,25 @@ namespace yk::sheet {
 design::DefaultFaces defaultFaces(const core::AppSettings &settings)
 {
     return {settings.omoteDefaultFont, settings.namesDefaultFont, settings.soeDefaultFont,
-            settings.freeDefaultFont};
+        settings.freeDefaultFont};
 }
 
 core::DesignInks designInks(const design::SheetDesign &d)
 {
     using design::TextElement;
     auto ink = [&d](TextElement e) { return d.style(e).colorIndex; };
-    return {ink(TextElement::Omote),   ink(TextElement::Names), ink(TextElement::Address),
-            ink(TextElement::Company), ink(TextElement::Title), ink(TextElement::Furigana),
-            ink(TextElement::Soe),     ink(TextElement::Free)};
+    return {ink(TextElement::Omote), ink(TextElement::Names), ink(TextElement::Address),
+        ink(TextElement::Company), ink(TextElement::Title), ink(TextElement::Furigana),
+        ink(TextElement::Soe), ink(TextElement::Free)};
 }
 
 bool prepareDataFolder(const core::AppPaths &paths, core::Messages &messages)
 {
     const QString folder = paths.dataFolder();
     if (!QDir().mkpath(folder)) {
-        messages.tell(QStringLiteral("データフォルダを使用できません。\n")
-                          + QDir::toNativeSeparators(folder),
-                      core::applicationTitle(), core::MessageIcon::Error);
+        messages.tell(
+            QStringLiteral("データフォルダを使用できません。\n") + QDir::toNativeSeparators(folder),
+            core::applicationTitle(), core::MessageIcon::Error);
         return false;
     }
     for (const QString &problem : core::seedPictureFolders(paths) + core::createSubFolders(paths))
@@ -41,8 +41,8 @@ bool prepareDataFolder(const core::AppPaths &paths, core::Messages &messages)
     return true;
 }
 
-core::Outcome readSettingsAndPapers(ShopData &data, core::Messages &messages,
-                                    DamagedSettings damaged)
+core::Outcome readSettingsAndPapers(
+    ShopData &data, core::Messages &messages, DamagedSettings damaged)
 {
     if (core::loadSettings(data.paths.file(core::settingsFileName()), data.settings, messages)
             == core::SettingsLoad::Damaged
@@ -86,8 +86,8 @@ void readCatalogues(ShopData &data, core::Messages &messages)
 void readRecentLists(ShopData &data)
 {
     data.recentPapers.load(data.paths.file(catalog::RecentPapers::kFileName), data.papers);
-    data.recentInscriptions.load(data.paths.file(catalog::RecentInscriptions::kFileName),
-                                 firstInscriptions(data));
+    data.recentInscriptions.load(
+        data.paths.file(catalog::RecentInscriptions::kFileName), firstInscriptions(data));
 }
 
 design::SheetDesign freshDesign(const core::AppSettings &settings)

@@ -13,14 +13,17 @@
 #include "core/app_settings.h"
 #include "core/messages.h"
 #include "core/outcome.h"
-#include "settings/settings_file.h"
 #include "design/design_record.h"
 #include "pictures/picture_map.h"
+#include "settings/settings_file.h"
 
 namespace yk::sheet {
 
 struct ShopData {
-    explicit ShopData(core::AppPaths p) : paths(std::move(p)) {}
+    explicit ShopData(core::AppPaths p)
+        : paths(std::move(p))
+    {
+    }
 
     core::AppPaths paths;
     core::AppSettings settings;
@@ -30,7 +33,7 @@ struct ShopData {
     // Which picture file stands at which place of the picture lists.
     pictures::PictureMap pictureMap;
     catalog::InscriptionLists inscriptions; // OMOTE.SDT and BUNS.SDT
-    catalog::PhraseList phrases;             // CSTR.DIC
+    catalog::PhraseList phrases; // CSTR.DIC
     // The shop's photo brightness offset (CUSTOM/PtBright of the per-user
     // store), added to every photo's own brightness.
     int photoBrightnessOffset = 5;
@@ -55,8 +58,8 @@ enum class DamagedSettings { GoOn, Stop };
 // NOSHI.INI, then PAPER.SDT (a damaged header ends the reading), and the
 // shop's external-character font taken up. EndProgram when the data cannot
 // be used; the operator has been told.
-core::Outcome readSettingsAndPapers(ShopData &data, core::Messages &messages,
-                                    DamagedSettings damaged);
+core::Outcome readSettingsAndPapers(
+    ShopData &data, core::Messages &messages, DamagedSettings damaged);
 
 // CSTR.DIC, OMOTE.SDT and BUNS.SDT: the catalogues only the window's
 // dialogs use.

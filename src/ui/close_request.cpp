@@ -18,7 +18,7 @@ namespace yk::ui {
 namespace {
 
 int pipeFds[2] = {-1, -1};
-std::atomic<bool> requestPending{false};
+std::atomic<bool> requestPending {false};
 
 extern "C" void onCloseSignal(int)
 {
@@ -59,7 +59,8 @@ bool SystemCloseRequest::installSignalHandlers()
     return ok;
 }
 
-SystemCloseRequest::SystemCloseRequest(QObject *parent) : QObject(parent)
+SystemCloseRequest::SystemCloseRequest(QObject *parent)
+    : QObject(parent)
 {
     if (pipeFds[0] >= 0) {
         notifier_ = new QSocketNotifier(pipeFds[0], QSocketNotifier::Read, this);
@@ -87,8 +88,7 @@ void SystemCloseRequest::clearPending()
 void SystemCloseRequest::drainPipe()
 {
     char buf[64];
-    while (::read(pipeFds[0], buf, sizeof buf) > 0) {
-    }
+    while (::read(pipeFds[0], buf, sizeof buf) > 0) { }
     request();
 }
 

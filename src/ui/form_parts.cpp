@@ -25,8 +25,8 @@ template <typename W> W *named(W *w, const QString &name, const QString &tooltip
 
 } // namespace
 
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption,
-                        const QString &tooltip)
+QPushButton *makeButton(
+    QWidget *parent, const QString &name, const QString &caption, const QString &tooltip)
 {
     auto *b = named(new QPushButton(caption, parent), name, tooltip);
     b->setAccessibleName(caption);
@@ -37,8 +37,8 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
     return b;
 }
 
-OptionControl *makeOption(QWidget *parent, const QString &name, const QString &caption,
-                          const QString &tooltip)
+OptionControl *makeOption(
+    QWidget *parent, const QString &name, const QString &caption, const QString &tooltip)
 {
     auto *o = named(new OptionControl(caption, parent), name, tooltip);
     o->setHighlight(OptionControl::Highlight::Hidden);
@@ -57,16 +57,16 @@ OptionControl *makeToggle(QWidget *parent, const QString &name, const QString &t
     return o;
 }
 
-QCheckBox *makeCheck(QWidget *parent, const QString &name, const QString &caption,
-                     const QString &tooltip)
+QCheckBox *makeCheck(
+    QWidget *parent, const QString &name, const QString &caption, const QString &tooltip)
 {
     auto *c = named(new QCheckBox(caption, parent), name, tooltip);
     c->setAccessibleName(caption);
     return c;
 }
 
-QRadioButton *makeRadio(QWidget *parent, const QString &name, const QString &caption,
-                        const QString &tooltip)
+QRadioButton *makeRadio(
+    QWidget *parent, const QString &name, const QString &caption, const QString &tooltip)
 {
     auto *r = named(new QRadioButton(caption, parent), name, tooltip);
     r->setAccessibleName(caption);
@@ -82,7 +82,7 @@ QLineEdit *makeTextBox(QWidget *parent, const QString &name, const QString &tool
 }
 
 NumberField *makeNumber(QWidget *parent, const QString &labelName, const QString &arrowsName,
-                        int minimum, int maximum, const QString &tooltip)
+    int minimum, int maximum, const QString &tooltip)
 {
     auto *n = new NumberField(minimum, maximum, minimum, parent);
     n->setObjectNames(labelName, arrowsName);

@@ -23,8 +23,8 @@
 #include "ui/picture_panels.h"
 #include "ui/preview_widget.h"
 #include "ui/print_commands.h"
-#include "ui/sheet_commands.h"
 #include "ui/sheet_choice_panel.h"
+#include "ui/sheet_commands.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -33,13 +33,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHideEvent>
-#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
@@ -63,9 +63,11 @@ QString withShortcut(const QString &tip, const QKeySequence &keys)
 
 } // namespace
 
-MainWindow::MainWindow(sheet::SheetDocument *document, core::SettingsStore *settings,
-                       QWidget *parent)
-    : QMainWindow(parent), document_(document), settings_(settings)
+MainWindow::MainWindow(
+    sheet::SheetDocument *document, core::SettingsStore *settings, QWidget *parent)
+    : QMainWindow(parent)
+    , document_(document)
+    , settings_(settings)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(kTitle);
@@ -93,8 +95,8 @@ MainWindow::MainWindow(sheet::SheetDocument *document, core::SettingsStore *sett
     scroll->setWidget(column);
     // Never narrower than its controls: on a small screen the preview gives
     // way rather than a control being cut.
-    scroll->setMinimumWidth(column->minimumSizeHint().width()
-                            + scroll->verticalScrollBar()->sizeHint().width());
+    scroll->setMinimumWidth(
+        column->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
     scroll->setMaximumWidth(440);
     layout->addWidget(scroll, 2);
     setCentralWidget(central);
@@ -107,7 +109,7 @@ MainWindow::MainWindow(sheet::SheetDocument *document, core::SettingsStore *sett
     resize(size);
 
     connect(document_, &sheet::SheetDocument::changed, this,
-            [this](sheet::SheetDocument::Changes what) { documentChanged(int(what)); });
+        [this](sheet::SheetDocument::Changes what) { documentChanged(int(what)); });
     showDesign();
     wireBatchCommands(*this, *document_, settings_);
     wirePaperAndPictureCommands(*this, *document_, settings_);
@@ -152,7 +154,7 @@ QWidget *MainWindow::buildHiddenParts(QWidget *parent)
     soeRow->addWidget(makeOption(soe, QStringLiteral("ctlDoptSoeSzA"), QStringLiteral("自動")));
     soeRow->addWidget(makeOption(soe, QStringLiteral("ctlDoptSoeSzM"), QStringLiteral("手動")));
     soeSize_ = makeNumber(soe, QStringLiteral("lblSoeSz"), QStringLiteral("UpDownSoeSz"),
-                          design::kSizeMin, design::kSizeMax, QStringLiteral("添書の大きさ"));
+        design::kSizeMin, design::kSizeMax, QStringLiteral("添書の大きさ"));
     connect(soeSize_, &NumberField::stepped, this, [this](int v) { document_->setSoeSize(v); });
     soeRow->addWidget(soeSize_);
     layout->addWidget(soe);
@@ -161,7 +163,7 @@ QWidget *MainWindow::buildHiddenParts(QWidget *parent)
     printerList_->setObjectName(QStringLiteral("cboPrinter"));
     printerList_->setAccessibleName(QStringLiteral("プリンタ"));
     connect(printerList_, &QComboBox::activated, this,
-            [this](int index) { document_->selectPrinterEntry(index); });
+        [this](int index) { document_->selectPrinterEntry(index); });
     layout->addWidget(printerList_);
     hidden->hide();
     return hidden;
@@ -182,7 +184,7 @@ QWidget *MainWindow::buildPanelTabs(QWidget *parent)
         const char *name;
         const char16_t *caption;
     } labels[] = {{"lblMain", u"文字の入力"}, {"lblBkg", u"画像"}, {"lblMizu", u"水引"},
-                  {"lblPhoto", u"写真"}};
+        {"lblPhoto", u"写真"}};
     for (int i = 0; i < 4; ++i) {
         auto *tab = new QToolButton(box);
         tab->setObjectName(QString::fromLatin1(labels[i].name));
@@ -208,12 +210,12 @@ QWidget *MainWindow::buildPanelTabs(QWidget *parent)
     panels_->setFrameShape(QFrame::StyledPanel);
     names_ = new NamesPanel(*document_, settings_, panels_);
     pictures_ = new PicturePanels(*document_, settings_, panels_);
-    panels_->addWidget(names_);                      // 0 文字の入力
+    panels_->addWidget(names_); // 0 文字の入力
     panels_->addWidget(pictures_->backgroundPanel()); // 1 画像
-    panels_->addWidget(pictures_->mizuhikiPanel());   // 2 水引
-    panels_->addWidget(pictures_->photoPanel());      // 3 写真
+    panels_->addWidget(pictures_->mizuhikiPanel()); // 2 水引
+    panels_->addWidget(pictures_->photoPanel()); // 3 写真
     connect(names_, &NamesPanel::textBoxFocused, this,
-            [this](QLineEdit *box) { focusedTextBox_ = box; });
+        [this](QLineEdit *box) { focusedTextBox_ = box; });
     layout->addWidget(panels_, 1);
     return box;
 }
@@ -227,8 +229,7 @@ QWidget *MainWindow::buildCommands(QWidget *parent)
 
     auto *copiesRow = new QHBoxLayout;
     copies_ = makeNumber(box, QStringLiteral("lblCnt"), QStringLiteral("UpDown6"),
-                         design::kCopiesMin, design::kCopiesMax,
-                         QStringLiteral("同一内容で印刷する枚数"));
+        design::kCopiesMin, design::kCopiesMax, QStringLiteral("同一内容で印刷する枚数"));
     // A typed count is held to 1..99.
     bindNumber(copies_, settings_, [this](int v) { document_->setCopies(v); });
     copiesRow->addWidget(makeCaption(box, QStringLiteral("印刷")));
@@ -241,7 +242,7 @@ QWidget *MainWindow::buildCommands(QWidget *parent)
     const QKeySequence lightKeys(QStringLiteral("Ctrl+Shift+P"));
     const QKeySequence endKeys(QStringLiteral("Ctrl+Q"));
     QPushButton *print = makeButton(box, QStringLiteral("cmdPrint"), QStringLiteral("印刷"),
-                                    withShortcut(QStringLiteral("のし紙を印刷します"), printKeys));
+        withShortcut(QStringLiteral("のし紙を印刷します"), printKeys));
     print->setDefault(true);
     print->setMinimumHeight(print->sizeHint().height() * 5 / 4);
     QFont big = print->font();
@@ -273,8 +274,8 @@ QWidget *MainWindow::buildCommands(QWidget *parent)
         QString tip = QString::fromUtf16(c.tip);
         if (QLatin1String(c.name) == QLatin1String("cmdUsu"))
             tip = withShortcut(tip, lightKeys);
-        QPushButton *b =
-            makeButton(box, QString::fromLatin1(c.name), QString::fromUtf16(c.caption), tip);
+        QPushButton *b
+            = makeButton(box, QString::fromLatin1(c.name), QString::fromUtf16(c.caption), tip);
         grid->addWidget(b, 2 + at / 4, at % 4);
         ++at;
         if (QLatin1String(c.name) == QLatin1String("cmdCardPrint"))
@@ -283,7 +284,7 @@ QWidget *MainWindow::buildCommands(QWidget *parent)
 
     // "終了" stands apart from the printing, at the end of the copies' row.
     QPushButton *end = makeButton(box, QStringLiteral("cmdEnd"), QStringLiteral("終了"),
-                                  withShortcut(QStringLiteral("ゆいかざを終了します"), endKeys));
+        withShortcut(QStringLiteral("ゆいかざを終了します"), endKeys));
     connect(end, &QPushButton::clicked, this, &MainWindow::hide);
     copiesRow->addWidget(end);
 
@@ -299,7 +300,7 @@ QWidget *MainWindow::buildCommands(QWidget *parent)
     connect(printShortcut, &QShortcut::activated, print, &QPushButton::click);
     auto *lightShortcut = new QShortcut(lightKeys, this);
     connect(lightShortcut, &QShortcut::activated, box->findChild<QPushButton *>("cmdUsu"),
-            &QPushButton::click);
+        &QPushButton::click);
     return box;
 }
 
@@ -383,14 +384,15 @@ void MainWindow::refreshWarnings()
     QString lost;
     for (QLineEdit *box : textBoxes())
         for (const QChar *c = box->text().constData(); !c->isNull(); ++c) {
-            const QString one = c->isHighSurrogate() && !c[1].isNull() ? QString(c, 2) : QString(*c);
+            const QString one
+                = c->isHighSurrogate() && !c[1].isNull() ? QString(c, 2) : QString(*c);
             if (!platform::isSjisEncodable(one) && !lost.contains(one))
                 lost += one;
             if (one.size() == 2)
                 ++c;
         }
     for (const sheet::PictureProblem &problem :
-         sheet::pictureProblems(document_->design(), document_->data().paths))
+        sheet::pictureProblems(document_->design(), document_->data().paths))
         warnings << problem.message;
     if (!lost.isEmpty())
         warnings << QStringLiteral("「%1」はデータファイルに保存できない文字です。"

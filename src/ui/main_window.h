@@ -39,7 +39,7 @@ public:
     // Without a document the window stays empty (tests of the start and the
     // exit alone). The settings store keeps the keypad's placement.
     explicit MainWindow(sheet::SheetDocument *document = nullptr,
-                        core::SettingsStore *settings = nullptr, QWidget *parent = nullptr);
+        core::SettingsStore *settings = nullptr, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // 0 "文字の入力", 1 "画像", 2 "水引", 3 "写真".

@@ -16,14 +16,16 @@ namespace yk::ui {
 using core::Outcome;
 
 MainWindowSession::MainWindowSession(core::SettingsStore &settings, core::Messages &messages,
-                                     core::MainWindowSteps steps,
-                                     sheet::SheetDocument *document, QObject *parent)
-    : QObject(parent), settings_(settings), messages_(messages), steps_(std::move(steps)),
-      document_(document),
-      screenSize_([] {
-          QScreen *s = QGuiApplication::primaryScreen();
-          return s ? s->size() : QSize();
-      })
+    core::MainWindowSteps steps, sheet::SheetDocument *document, QObject *parent)
+    : QObject(parent)
+    , settings_(settings)
+    , messages_(messages)
+    , steps_(std::move(steps))
+    , document_(document)
+    , screenSize_([] {
+        QScreen *s = QGuiApplication::primaryScreen();
+        return s ? s->size() : QSize();
+    })
 {
 }
 

@@ -31,8 +31,8 @@ public:
     // The window composes `document`'s sheet; without one it stays empty
     // (tests of the start and exit alone).
     MainWindowSession(core::SettingsStore &settings, core::Messages &messages,
-                      core::MainWindowSteps steps, sheet::SheetDocument *document = nullptr,
-                      QObject *parent = nullptr);
+        core::MainWindowSteps steps, sheet::SheetDocument *document = nullptr,
+        QObject *parent = nullptr);
     ~MainWindowSession() override;
 
     // A close request from the system hides the main window (the modal

@@ -1,8 +1,8 @@
 #include "ui/names_panel.h"
 
 #include "ui/form_parts.h"
-#include "ui/number_field.h"
 #include "ui/number_binding.h"
+#include "ui/number_field.h"
 #include "ui/option_control.h"
 #include "ui/option_group.h"
 
@@ -27,13 +27,12 @@ const QString kNameTip = QStringLiteral("名前を入力してください");
 
 // A row of option controls that are alternatives, added to a layout.
 OptionGroup *optionRow(QWidget *parent, QHBoxLayout *row,
-                       const QList<std::pair<QString, QString>> &names,
-                       const QList<QString> &tooltips = {})
+    const QList<std::pair<QString, QString>> &names, const QList<QString> &tooltips = {})
 {
     auto *group = new OptionGroup(parent);
     for (int i = 0; i < names.size(); ++i) {
-        OptionControl *o = makeOption(parent, names[i].first, names[i].second,
-                                      i < tooltips.size() ? tooltips[i] : QString());
+        OptionControl *o = makeOption(
+            parent, names[i].first, names[i].second, i < tooltips.size() ? tooltips[i] : QString());
         group->add(o);
         row->addWidget(o);
     }
@@ -50,9 +49,11 @@ void setTextKeepingCaret(QLineEdit *box, const QString &text)
 
 } // namespace
 
-NamesPanel::NamesPanel(sheet::SheetDocument &document, core::SettingsStore *settings,
-                       QWidget *parent)
-    : QWidget(parent), document_(document), settings_(settings)
+NamesPanel::NamesPanel(
+    sheet::SheetDocument &document, core::SettingsStore *settings, QWidget *parent)
+    : QWidget(parent)
+    , document_(document)
+    , settings_(settings)
 {
     setObjectName(QStringLiteral("FrameMain"));
     auto *layout = new QVBoxLayout(this);
@@ -116,26 +117,26 @@ QWidget *NamesPanel::buildItems()
         NamesText which;
     };
     const Row rows[] = {
-        {title_, titleSize_, u"役職", u"txtYaku", u"役職名を入力してください", u"lblYs",
-         u"UpDown4", NamesText::Title},
+        {title_, titleSize_, u"役職", u"txtYaku", u"役職名を入力してください", u"lblYs", u"UpDown4",
+            NamesText::Title},
         {company_, companySize_, u"会社名", u"txtKaisya", u"会社名を入力してください", u"lblKs",
-         u"UpDown3", NamesText::Company},
+            u"UpDown3", NamesText::Company},
         {address_, addressSize_, u"住所", u"txtJuusyo", u"住所を入力してください", u"lblJs",
-         u"UpDown2", NamesText::Address},
+            u"UpDown2", NamesText::Address},
     };
     int r = 0;
     for (const Row &row : rows) {
         row.edit = textBox(QString::fromUtf16(row.editName), QString::fromUtf16(row.tooltip));
         row.size = makeNumber(this, QString::fromUtf16(row.label), QString::fromUtf16(row.arrows),
-                              design::kSizeMin, design::kSizeMax,
-                              QString::fromUtf16(row.caption) + QStringLiteral("の大きさ"));
+            design::kSizeMin, design::kSizeMax,
+            QString::fromUtf16(row.caption) + QStringLiteral("の大きさ"));
         grid->addWidget(makeCaption(this, QString::fromUtf16(row.caption), row.edit), r, 0);
         grid->addWidget(row.edit, r, 1);
         grid->addWidget(row.size, r, 2);
         const NamesText which = row.which;
         QLineEdit *edit = row.edit;
         connect(edit, &QLineEdit::textEdited, this,
-                [this, which](const QString &t) { document_.setNamesText(which, 0, t); });
+            [this, which](const QString &t) { document_.setNamesText(which, 0, t); });
         bindNamesSize(row.size, which);
         ++r;
     }
@@ -153,19 +154,19 @@ QWidget *NamesPanel::buildOptions()
 
     auto *posRow = new QHBoxLayout;
     titlePos_ = optionRow(box, posRow,
-                          {{QStringLiteral("ctlDoptPosV"), QStringLiteral("上")},
-                           {QStringLiteral("ctlDoptPosH"), QStringLiteral("右")}});
-    connect(titlePos_, &OptionGroup::chosen, this,
-            [this](int i) { document_.setTitleBeside(i == 1); });
+        {{QStringLiteral("ctlDoptPosV"), QStringLiteral("上")},
+            {QStringLiteral("ctlDoptPosH"), QStringLiteral("右")}});
+    connect(
+        titlePos_, &OptionGroup::chosen, this, [this](int i) { document_.setTitleBeside(i == 1); });
     grid->addWidget(makeCaption(box, QStringLiteral("配置")), 0, 0);
     grid->addLayout(posRow, 0, 1);
 
     auto *sizeRow = new QHBoxLayout;
     sizeMode_ = optionRow(box, sizeRow,
-                          {{QStringLiteral("ctlDoptNmSzA"), QStringLiteral("自動")},
-                           {QStringLiteral("ctlDoptNmSzM"), QStringLiteral("手動")}},
-                          {QStringLiteral("名前等の大きさを自動的に決めます"),
-                           QStringLiteral("住所／名前等の大きさを個別に指定します")});
+        {{QStringLiteral("ctlDoptNmSzA"), QStringLiteral("自動")},
+            {QStringLiteral("ctlDoptNmSzM"), QStringLiteral("手動")}},
+        {QStringLiteral("名前等の大きさを自動的に決めます"),
+            QStringLiteral("住所／名前等の大きさを個別に指定します")});
     connect(sizeMode_, &OptionGroup::chosen, this, [this](int i) {
         if (i == 0)
             document_.chooseNamesAutoSize();
@@ -177,17 +178,16 @@ QWidget *NamesPanel::buildOptions()
 
     auto *centreRow = new QHBoxLayout;
     centring_ = optionRow(box, centreRow,
-                          {{QStringLiteral("ctlDoptCenterMode_0"), QStringLiteral("全体")},
-                           {QStringLiteral("ctlDoptCenterMode_1"), QStringLiteral("名前")},
-                           {QStringLiteral("ctlDoptCenterMode_2"), QStringLiteral("会社")}});
-    connect(centring_, &OptionGroup::chosen, this,
-            [this](int i) { document_.setCenterMode(i); });
+        {{QStringLiteral("ctlDoptCenterMode_0"), QStringLiteral("全体")},
+            {QStringLiteral("ctlDoptCenterMode_1"), QStringLiteral("名前")},
+            {QStringLiteral("ctlDoptCenterMode_2"), QStringLiteral("会社")}});
+    connect(centring_, &OptionGroup::chosen, this, [this](int i) { document_.setCenterMode(i); });
     grid->addWidget(makeCaption(box, QStringLiteral("中心")), 1, 0);
     grid->addLayout(centreRow, 1, 1);
 
     itemSpacing_ = makeNumber(box, QStringLiteral("lblBBdif"), QStringLiteral("UpDownBBdif"),
-                              design::kItemSpacingMin, design::kItemSpacingMax,
-                              QStringLiteral("項目の行間隔を調整します"));
+        design::kItemSpacingMin, design::kItemSpacingMax,
+        QStringLiteral("項目の行間隔を調整します"));
     // A number beyond the range from the keypad is held to it.
     bindNumber(itemSpacing_, settings_, [this](int v) { document_.setItemSpacing(v); });
     grid->addWidget(makeCaption(box, QStringLiteral("間隔")), 1, 2);
@@ -207,21 +207,21 @@ QWidget *NamesPanel::buildNamesTab()
         names_[size_t(i)]->setAccessibleName(QStringLiteral("名前%1").arg(i + 1));
         grid->addWidget(names_[size_t(i)], i, 0);
         connect(names_[size_t(i)], &QLineEdit::textEdited, this,
-                [this, i](const QString &t) { document_.setNamesText(NamesText::Name, i, t); });
+            [this, i](const QString &t) { document_.setNamesText(NamesText::Name, i, t); });
     }
     auto *side = new QVBoxLayout;
     side->setSpacing(4);
     nameSize_ = makeNumber(page, QStringLiteral("lblNamesz"), QStringLiteral("UpDown1"),
-                           design::kSizeMin, design::kSizeMax, QStringLiteral("名前の大きさ"));
+        design::kSizeMin, design::kSizeMax, QStringLiteral("名前の大きさ"));
     bindNamesSize(nameSize_, NamesText::Name);
     side->addWidget(makeCaption(page, QStringLiteral("大きさ")));
     side->addWidget(nameSize_);
 
     spacingOn_ = makeCheck(page, QStringLiteral("chkOvl"), QStringLiteral("行間"),
-                           QStringLiteral("名前の行間隔を調整します"));
+        QStringLiteral("名前の行間隔を調整します"));
     nameSpacing_ = makeNumber(page, QStringLiteral("lblNP"), QStringLiteral("UpDownNP"),
-                              design::kNameSpacingMin, design::kNameSpacingMax,
-                              QStringLiteral("名前の行間隔を調整します"));
+        design::kNameSpacingMin, design::kNameSpacingMax,
+        QStringLiteral("名前の行間隔を調整します"));
     bindNumber(nameSpacing_, settings_, [this](int v) { document_.setNameSpacing(v); });
     // Unchecking "行間" puts the spacing back to 0.
     connect(spacingOn_, &QCheckBox::clicked, this, [this](bool on) {
@@ -233,7 +233,7 @@ QWidget *NamesPanel::buildNamesTab()
     side->addWidget(spacingOn_);
     side->addWidget(nameSpacing_);
     fitNames_ = makeCheck(page, QStringLiteral("chkFitName"), QStringLiteral("均等"),
-                          QStringLiteral("名前を均等に割り付けます"));
+        QStringLiteral("名前を均等に割り付けます"));
     connect(fitNames_, &QCheckBox::clicked, this, [this](bool on) { document_.setFitNames(on); });
     side->addWidget(fitNames_);
     side->addStretch(1);
@@ -249,17 +249,16 @@ QWidget *NamesPanel::buildFuriganaTab()
     grid->setContentsMargins(4, 4, 4, 4);
     grid->setVerticalSpacing(2);
     for (int i = 0; i < 6; ++i) {
-        furigana_[size_t(i)] =
-            textBox(QStringLiteral("txtFuri_%1").arg(i), QStringLiteral("ふりがなを入力してください"));
+        furigana_[size_t(i)] = textBox(
+            QStringLiteral("txtFuri_%1").arg(i), QStringLiteral("ふりがなを入力してください"));
         furigana_[size_t(i)]->setAccessibleName(QStringLiteral("ふりがな%1").arg(i + 1));
         grid->addWidget(furigana_[size_t(i)], i, 0);
-        connect(furigana_[size_t(i)], &QLineEdit::textEdited, this, [this, i](const QString &t) {
-            document_.setNamesText(NamesText::Furigana, i, t);
-        });
+        connect(furigana_[size_t(i)], &QLineEdit::textEdited, this,
+            [this, i](const QString &t) { document_.setNamesText(NamesText::Furigana, i, t); });
     }
     auto *side = new QVBoxLayout;
     furiSize_ = makeNumber(page, QStringLiteral("lblFurisz"), QStringLiteral("UpDown7"),
-                           design::kSizeMin, design::kSizeMax, QStringLiteral("ふりがなの大きさ"));
+        design::kSizeMin, design::kSizeMax, QStringLiteral("ふりがなの大きさ"));
     bindNamesSize(furiSize_, NamesText::Furigana);
     side->addWidget(makeCaption(page, QStringLiteral("大きさ")));
     side->addWidget(furiSize_);
@@ -276,14 +275,13 @@ QWidget *NamesPanel::buildFreeTab()
     grid->setContentsMargins(4, 4, 4, 4);
     for (int i = 0; i < 2; ++i) {
         QLineEdit *box = textBox(QStringLiteral("txtFree_%1").arg(i),
-                                 QStringLiteral("フリー文字%1を入力してください").arg(i + 1));
+            QStringLiteral("フリー文字%1を入力してください").arg(i + 1));
         free_[size_t(i)] = box;
         connect(box, &QLineEdit::textEdited, this,
-                [this, i](const QString &t) { document_.setFreeText(i, t); });
-        NumberField *size =
-            makeNumber(page, QStringLiteral("lblFree_%1").arg(i), QStringLiteral("UpDownFree_%1").arg(i),
-                       design::kSizeMin, design::kSizeMax,
-                       QStringLiteral("フリー文字%1の大きさ").arg(i + 1));
+            [this, i](const QString &t) { document_.setFreeText(i, t); });
+        NumberField *size = makeNumber(page, QStringLiteral("lblFree_%1").arg(i),
+            QStringLiteral("UpDownFree_%1").arg(i), design::kSizeMin, design::kSizeMax,
+            QStringLiteral("フリー文字%1の大きさ").arg(i + 1));
         freeSize_[size_t(i)] = size;
         bindNumber(size, settings_, [this, i](int v) { document_.setFreeSize(i, v); });
         auto *dirs = new QButtonGroup(page);
@@ -297,7 +295,7 @@ QWidget *NamesPanel::buildFreeTab()
             dirRow->addWidget(r);
         }
         connect(dirs, &QButtonGroup::idClicked, this,
-                [this, i](int d) { document_.setFreeDirection(i, d); });
+            [this, i](int d) { document_.setFreeDirection(i, d); });
         grid->addWidget(makeCaption(page, QStringLiteral("フリー%1").arg(i + 1), box), i * 2, 0);
         grid->addWidget(box, i * 2, 1, 1, 2);
         grid->addWidget(size, i * 2 + 1, 1);
@@ -316,14 +314,14 @@ QWidget *NamesPanel::buildFree2Tab()
     grid->setVerticalSpacing(2);
     for (int i = 0; i < 8; ++i) {
         free2_[size_t(i)] = textBox(QStringLiteral("txtFree2_%1").arg(i),
-                                    QStringLiteral("フリー２の%1行目を入力してください").arg(i + 1));
+            QStringLiteral("フリー２の%1行目を入力してください").arg(i + 1));
         grid->addWidget(free2_[size_t(i)], i % 4, i / 4);
         connect(free2_[size_t(i)], &QLineEdit::textEdited, this,
-                [this, i](const QString &t) { document_.setFree2Text(i, t); });
+            [this, i](const QString &t) { document_.setFree2Text(i, t); });
     }
     auto *row = new QHBoxLayout;
     free2Size_ = makeNumber(page, QStringLiteral("lblSzFree2"), QStringLiteral("UpDownSzFree2"),
-                            design::kSizeMin, design::kSizeMax, QStringLiteral("フリー文字の大きさ"));
+        design::kSizeMin, design::kSizeMax, QStringLiteral("フリー文字の大きさ"));
     bindNumber(free2Size_, settings_, [this](int v) { document_.setFree2Size(v); });
     row->addWidget(makeCaption(page, QStringLiteral("大きさ")));
     row->addWidget(free2Size_);
@@ -334,8 +332,8 @@ QWidget *NamesPanel::buildFree2Tab()
         dirs->addButton(free2Dir_[size_t(d)], d);
         row->addWidget(free2Dir_[size_t(d)]);
     }
-    connect(dirs, &QButtonGroup::idClicked, this,
-            [this](int d) { document_.setFree2Direction(d); });
+    connect(
+        dirs, &QButtonGroup::idClicked, this, [this](int d) { document_.setFree2Direction(d); });
     row->addStretch(1);
     grid->addLayout(row, 4, 0, 1, 2);
     grid->setRowStretch(5, 1);

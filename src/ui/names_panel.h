@@ -29,8 +29,8 @@ class OptionGroup;
 class NamesPanel : public QWidget {
     Q_OBJECT
 public:
-    NamesPanel(sheet::SheetDocument &document, core::SettingsStore *settings,
-               QWidget *parent = nullptr);
+    NamesPanel(
+        sheet::SheetDocument &document, core::SettingsStore *settings, QWidget *parent = nullptr);
 
     // Every text box of the design in the order the clearing commands walk
     // them: names, furigana, address, company, title, free texts, "フリー２".
@@ -69,25 +69,25 @@ private:
     NumberField *titleSize_ = nullptr;
     NumberField *companySize_ = nullptr;
     NumberField *addressSize_ = nullptr;
-    OptionGroup *titlePos_ = nullptr;  // 上, 右
-    OptionGroup *sizeMode_ = nullptr;  // 自動, 手動
-    OptionGroup *centring_ = nullptr;  // 全体, 名前, 会社
+    OptionGroup *titlePos_ = nullptr; // 上, 右
+    OptionGroup *sizeMode_ = nullptr; // 自動, 手動
+    OptionGroup *centring_ = nullptr; // 全体, 名前, 会社
     NumberField *itemSpacing_ = nullptr;
 
     QTabWidget *tabs_ = nullptr;
-    std::array<QLineEdit *, 6> names_{};
+    std::array<QLineEdit *, 6> names_ {};
     NumberField *nameSize_ = nullptr;
     NumberField *nameSpacing_ = nullptr;
     QCheckBox *spacingOn_ = nullptr; // chkOvl "行間"
-    QCheckBox *fitNames_ = nullptr;  // chkFitName "均等"
-    std::array<QLineEdit *, 6> furigana_{};
+    QCheckBox *fitNames_ = nullptr; // chkFitName "均等"
+    std::array<QLineEdit *, 6> furigana_ {};
     NumberField *furiSize_ = nullptr;
-    std::array<QLineEdit *, 2> free_{};
-    std::array<NumberField *, 2> freeSize_{};
-    std::array<std::array<QRadioButton *, 2>, 2> freeDir_{};
-    std::array<QLineEdit *, 8> free2_{};
+    std::array<QLineEdit *, 2> free_ {};
+    std::array<NumberField *, 2> freeSize_ {};
+    std::array<std::array<QRadioButton *, 2>, 2> freeDir_ {};
+    std::array<QLineEdit *, 8> free2_ {};
     NumberField *free2Size_ = nullptr;
-    std::array<QRadioButton *, 2> free2Dir_{};
+    std::array<QRadioButton *, 2> free2Dir_ {};
 };
 
 } // namespace yk::ui

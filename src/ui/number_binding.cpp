@@ -5,8 +5,8 @@
 
 namespace yk::ui {
 
-void bindNumber(NumberField *field, core::SettingsStore *settings,
-                std::function<void(int)> stepped, std::function<void(int)> typed)
+void bindNumber(NumberField *field, core::SettingsStore *settings, std::function<void(int)> stepped,
+    std::function<void(int)> typed)
 {
     if (!typed)
         typed = stepped;

@@ -15,7 +15,7 @@ class NumberField;
 
 // `typed` defaults to `stepped`. Without a settings store (the keypad keeps
 // its placement there) the label opens nothing.
-void bindNumber(NumberField *field, core::SettingsStore *settings,
-                std::function<void(int)> stepped, std::function<void(int)> typed = {});
+void bindNumber(NumberField *field, core::SettingsStore *settings, std::function<void(int)> stepped,
+    std::function<void(int)> typed = {});
 
 } // namespace yk::ui

@@ -281,7 +281,7 @@ void PatternDialog::registerPattern()
         return;
     const std::optional<QString> name
         = askPhrase(this, book_.slot(slot).used() ? book_.slot(slot).name : QString(), store_,
-                    QStringLiteral("パターン名入力"));
+            QStringLiteral("パターン名入力"));
     if (!name)
         return;
     book_.registerDesign(slot, *name, doc_.design(), thumbnail_);

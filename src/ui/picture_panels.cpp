@@ -45,8 +45,8 @@ PictureCells::PictureCells(const QString &cellName, const QString &pageName, QWi
     pages->addWidget(new QLabel(QStringLiteral("ページ"), this));
     auto *group = new QButtonGroup(this);
     for (int p = 1; p <= 4; ++p) {
-        QRadioButton *r = makeRadio(this, QStringLiteral("%1_%2").arg(pageName).arg(p),
-                                    QString::number(p));
+        QRadioButton *r
+            = makeRadio(this, QStringLiteral("%1_%2").arg(pageName).arg(p), QString::number(p));
         r->setAccessibleName(QStringLiteral("ページ %1").arg(p));
         group->addButton(r, p - 1);
         pages->addWidget(r);
@@ -58,9 +58,11 @@ PictureCells::PictureCells(const QString &cellName, const QString &pageName, QWi
     layout->addLayout(pages);
 }
 
-PicturePanels::PicturePanels(sheet::SheetDocument &document, core::SettingsStore *settings,
-                             QWidget *parent)
-    : QObject(parent), document_(document), settings_(settings)
+PicturePanels::PicturePanels(
+    sheet::SheetDocument &document, core::SettingsStore *settings, QWidget *parent)
+    : QObject(parent)
+    , document_(document)
+    , settings_(settings)
 {
     bkg_ = buildBackground(parent);
     mizu_ = buildMizuhiki(parent);
@@ -80,7 +82,7 @@ std::optional<int> PicturePanels::askFor(NumberField *field)
 namespace {
 
 QWidget *cellsPage(QWidget *parent, const QString &cellName, const QString &pageName,
-                   const QString &cancelName, const QString &cancelTip = QString())
+    const QString &cancelName, const QString &cancelTip = QString())
 {
     auto *page = new QWidget(parent);
     auto *layout = new QVBoxLayout(page);
@@ -107,10 +109,10 @@ QWidget *PicturePanels::buildBackground(QWidget *parent)
     bkgTabs_->setDocumentMode(true);
 
     QWidget *logo = cellsPage(panel, QStringLiteral("imgLogo"), QStringLiteral("optLogoSel"),
-                              QStringLiteral("cmdLogoCancel"), QStringLiteral("ロゴを削除します"));
+        QStringLiteral("cmdLogoCancel"), QStringLiteral("ロゴを削除します"));
     auto *logoRow = new QHBoxLayout;
-    logoSize_ = makeNumber(logo, QStringLiteral("lblLogoSize"), QStringLiteral("UpDownLogoSize"),
-                           1, 20, QStringLiteral("ロゴの大きさ"));
+    logoSize_ = makeNumber(logo, QStringLiteral("lblLogoSize"), QStringLiteral("UpDownLogoSize"), 1,
+        20, QStringLiteral("ロゴの大きさ"));
     connect(logoSize_, &NumberField::stepped, this, [this](int v) { document_.setLogoSize(v); });
     connect(logoSize_, &NumberField::labelClicked, this, [this] {
         if (const std::optional<int> v = askFor(logoSize_))
@@ -122,9 +124,8 @@ QWidget *PicturePanels::buildBackground(QWidget *parent)
     static_cast<QVBoxLayout *>(logo->layout())->insertLayout(1, logoRow);
     bkgTabs_->addTab(logo, QStringLiteral("ロゴ"));
 
-    QWidget *background =
-        cellsPage(panel, QStringLiteral("imgHaikei"), QStringLiteral("optBkgSel"),
-                  QStringLiteral("cmdHaikeiCancel"), QStringLiteral("背景を削除します"));
+    QWidget *background = cellsPage(panel, QStringLiteral("imgHaikei"), QStringLiteral("optBkgSel"),
+        QStringLiteral("cmdHaikeiCancel"), QStringLiteral("背景を削除します"));
     bkgTabs_->addTab(background, QStringLiteral("背景"));
     layout->addWidget(bkgTabs_, 1);
 
@@ -136,8 +137,7 @@ QWidget *PicturePanels::buildBackground(QWidget *parent)
 QWidget *PicturePanels::buildMizuhiki(QWidget *parent)
 {
     QWidget *panel = cellsPage(parent, QStringLiteral("imgMusubi"), QStringLiteral("optMizeSel"),
-                               QStringLiteral("cmdMusubiCancel"),
-                               QStringLiteral("水引を削除します"));
+        QStringLiteral("cmdMusubiCancel"), QStringLiteral("水引を削除します"));
     panel->setObjectName(QStringLiteral("FrameMizu"));
     return panel;
 }
@@ -155,9 +155,9 @@ QWidget *PicturePanels::photoSourcePage(QWidget *parent)
     source->add(fromFile_);
     source->add(fromScanner_);
     open_ = makeButton(page, QStringLiteral("cmdPicFile"), QStringLiteral("開く"),
-                       QStringLiteral("写真をファイルから読み込みます"));
+        QStringLiteral("写真をファイルから読み込みます"));
     scan_ = makeButton(page, QStringLiteral("cmdScan"), QStringLiteral("取り込み"),
-                       QStringLiteral("写真をスキャナから取り込みます"));
+        QStringLiteral("写真をスキャナから取り込みます"));
     // The source enables its own button.
     connect(source, &OptionGroup::chosen, this, [this](int i) {
         open_->setEnabled(i == 0);
@@ -172,32 +172,30 @@ QWidget *PicturePanels::photoSourcePage(QWidget *parent)
 
     auto *placeRow = new QHBoxLayout;
     place_ = makeButton(page, QStringLiteral("cmdScanPaste"), QStringLiteral("挿入"),
-                        QStringLiteral("写真を用紙に置きます"));
+        QStringLiteral("写真を用紙に置きます"));
     place_->setEnabled(false); // until a photo is loaded
     placeRow->addWidget(place_);
     placeRow->addWidget(makeButton(page, QStringLiteral("cmdScanRemove"),
-                                   QStringLiteral("キャンセル"),
-                                   QStringLiteral("写真を削除します")));
+        QStringLiteral("キャンセル"), QStringLiteral("写真を削除します")));
     placeRow->addStretch(1);
     grid->addLayout(placeRow, 2, 0, 1, 2);
 
     auto *turnRow = new QHBoxLayout;
     turnRow->addWidget(makeCaption(page, QStringLiteral("回転")));
     turnRow->addWidget(makeButton(page, QStringLiteral("cmdRTLeft"), QStringLiteral("左"),
-                                  QStringLiteral("写真を左に回転します")));
+        QStringLiteral("写真を左に回転します")));
     turnRow->addWidget(makeButton(page, QStringLiteral("cmdRTRight"), QStringLiteral("右"),
-                                  QStringLiteral("写真を右に回転します")));
+        QStringLiteral("写真を右に回転します")));
     turnRow->addStretch(1);
     grid->addLayout(turnRow, 3, 0, 1, 2);
 
     photoSize_ = makeNumber(page, QStringLiteral("lblPhotoSize"), QStringLiteral("UpDownPhotoSize"),
-                            -10, 30, QStringLiteral("写真の大きさ"));
+        -10, 30, QStringLiteral("写真の大きさ"));
     photoBright_ = makeNumber(page, QStringLiteral("lblPhotoBright"),
-                              QStringLiteral("UpDownPhotoBright"), -9, 9,
-                              QStringLiteral("写真の明るさ"));
+        QStringLiteral("UpDownPhotoBright"), -9, 9, QStringLiteral("写真の明るさ"));
     connect(photoSize_, &NumberField::stepped, this, [this](int v) { document_.setPhotoSize(v); });
-    connect(photoBright_, &NumberField::stepped, this,
-            [this](int v) { document_.setPhotoBright(v); });
+    connect(
+        photoBright_, &NumberField::stepped, this, [this](int v) { document_.setPhotoBright(v); });
     grid->addWidget(makeCaption(page, QStringLiteral("大きさ")), 4, 0);
     grid->addWidget(photoSize_, 4, 1, Qt::AlignLeft);
     grid->addWidget(makeCaption(page, QStringLiteral("明るさ")), 5, 0);
@@ -219,19 +217,18 @@ QWidget *PicturePanels::buildPhoto(QWidget *parent)
     photoTabs_->setDocumentMode(true);
     photoTabs_->addTab(photoSourcePage(panel), QStringLiteral("写真"));
 
-    QWidget *templates =
-        cellsPage(panel, QStringLiteral("imgTemplate"), QStringLiteral("optTempSel"),
-                  QStringLiteral("cmdTemplateCancel"), QStringLiteral("テンプレートを外します"));
+    QWidget *templates
+        = cellsPage(panel, QStringLiteral("imgTemplate"), QStringLiteral("optTempSel"),
+            QStringLiteral("cmdTemplateCancel"), QStringLiteral("テンプレートを外します"));
     auto *templateRow = new QHBoxLayout;
     templateSize_ = makeNumber(templates, QStringLiteral("lblTemplateSize"),
-                               QStringLiteral("UpDownTemplateSize"), -10, 30,
-                               QStringLiteral("テンプレートの大きさ"));
+        QStringLiteral("UpDownTemplateSize"), -10, 30, QStringLiteral("テンプレートの大きさ"));
     templateAsp_ = makeNumber(templates, QStringLiteral("lblTemplateAsp"),
-                              QStringLiteral("UpDownTemplateAsp"), -5, 5, QStringLiteral("変倍"));
+        QStringLiteral("UpDownTemplateAsp"), -5, 5, QStringLiteral("変倍"));
     connect(templateSize_, &NumberField::stepped, this,
-            [this](int v) { document_.setTemplateSize(v); });
-    connect(templateAsp_, &NumberField::stepped, this,
-            [this](int v) { document_.setTemplateAsp(v); });
+        [this](int v) { document_.setTemplateSize(v); });
+    connect(
+        templateAsp_, &NumberField::stepped, this, [this](int v) { document_.setTemplateAsp(v); });
     templateRow->addWidget(makeCaption(templates, QStringLiteral("大きさ")));
     templateRow->addWidget(templateSize_);
     templateRow->addWidget(makeCaption(templates, QStringLiteral("変倍")));
@@ -241,11 +238,10 @@ QWidget *PicturePanels::buildPhoto(QWidget *parent)
     photoTabs_->addTab(templates, QStringLiteral("テンプレート"));
 
     QWidget *frames = cellsPage(panel, QStringLiteral("imgFrame"), QStringLiteral("optFrameSel"),
-                                QStringLiteral("cmdFrameCancel"), QStringLiteral("フレームを外します"));
+        QStringLiteral("cmdFrameCancel"), QStringLiteral("フレームを外します"));
     auto *frameRow = new QHBoxLayout;
     frameSize_ = makeNumber(frames, QStringLiteral("lblFrameSize"),
-                            QStringLiteral("UpDownFrameSize"), -10, 30,
-                            QStringLiteral("写真の大きさ"));
+        QStringLiteral("UpDownFrameSize"), -10, 30, QStringLiteral("写真の大きさ"));
     // The frame's size is the photo's.
     connect(frameSize_, &NumberField::stepped, this, [this](int v) { document_.setPhotoSize(v); });
     frameRow->addWidget(makeCaption(frames, QStringLiteral("大きさ")));
@@ -256,12 +252,11 @@ QWidget *PicturePanels::buildPhoto(QWidget *parent)
         const char16_t *arrow;
         const char16_t *tip;
     } moves[] = {{"cmdPFUp", u"↑", u"写真を上に動かします"},
-                 {"cmdPFDown", u"↓", u"写真を下に動かします"},
-                 {"cmdPFLeft", u"←", u"写真を左に動かします"},
-                 {"cmdPFRight", u"→", u"写真を右に動かします"}};
+        {"cmdPFDown", u"↓", u"写真を下に動かします"}, {"cmdPFLeft", u"←", u"写真を左に動かします"},
+        {"cmdPFRight", u"→", u"写真を右に動かします"}};
     for (const auto &m : moves) {
-        QPushButton *b = makeButton(frames, QString::fromLatin1(m.name), QString::fromUtf16(m.arrow),
-                                    QString::fromUtf16(m.tip));
+        QPushButton *b = makeButton(frames, QString::fromLatin1(m.name),
+            QString::fromUtf16(m.arrow), QString::fromUtf16(m.tip));
         b->setAccessibleName(QString::fromUtf16(m.tip));
         b->setMaximumWidth(b->fontMetrics().height() * 2 + 8);
         frameRow->addWidget(b);
@@ -276,7 +271,7 @@ QWidget *PicturePanels::buildPhoto(QWidget *parent)
 bool PicturePanels::photoTabMode() const
 {
     return photo_->isVisible() && photoTabs_->currentIndex() == 1
-           && document_.design().templateOn();
+        && document_.design().templateOn();
 }
 
 void PicturePanels::showDesign()

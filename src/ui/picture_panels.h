@@ -37,14 +37,13 @@ signals:
     void pageChosen(int page); // 0..3
 
 private:
-    std::array<QToolButton *, 6> cells_{};
+    std::array<QToolButton *, 6> cells_ {};
 };
 
 class PicturePanels : public QObject {
     Q_OBJECT
 public:
-    PicturePanels(sheet::SheetDocument &document, core::SettingsStore *settings,
-                  QWidget *parent);
+    PicturePanels(sheet::SheetDocument &document, core::SettingsStore *settings, QWidget *parent);
 
     QWidget *backgroundPanel() const { return bkg_; }
     QWidget *mizuhikiPanel() const { return mizu_; }

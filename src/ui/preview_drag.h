@@ -17,8 +17,8 @@
 
 #include <QImage>
 #include <QObject>
-#include <QPointer>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 

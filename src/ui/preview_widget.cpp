@@ -32,8 +32,11 @@ QLabel *makeMask(QWidget *parent)
 } // namespace
 
 PreviewWidget::PreviewWidget(sheet::SheetDocument &document, QWidget *parent)
-    : QWidget(parent), document_(document), maskA_(makeMask(this)), maskB_(makeMask(this)),
-      photoLayer_(&document.messages())
+    : QWidget(parent)
+    , document_(document)
+    , maskA_(makeMask(this))
+    , maskB_(makeMask(this))
+    , photoLayer_(&document.messages())
 {
     setObjectName(QStringLiteral("picPreview"));
     setAccessibleName(QStringLiteral("プレビュー"));
@@ -45,8 +48,8 @@ PreviewWidget::PreviewWidget(sheet::SheetDocument &document, QWidget *parent)
 QSize PreviewWidget::devicePixels(QSize logical) const
 {
     const qreal ratio = devicePixelRatioF();
-    return QSize(int(std::lround(logical.width() * ratio)),
-                 int(std::lround(logical.height() * ratio)));
+    return QSize(
+        int(std::lround(logical.width() * ratio)), int(std::lround(logical.height() * ratio)));
 }
 
 void PreviewWidget::documentChanged(sheet::SheetDocument::Changes what)
@@ -126,8 +129,8 @@ QImage PreviewWidget::grabSheet() const
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    document_.drawPreview(painter, size, background_,
-                          const_cast<render::PhotoLayer &>(photoLayer_));
+    document_.drawPreview(
+        painter, size, background_, const_cast<render::PhotoLayer &>(photoLayer_));
     return image;
 }
 

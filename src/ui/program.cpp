@@ -36,21 +36,20 @@ int runProgram(QApplication &app, const ProgramHooks &programHooks)
     // The steps of the start that other subsystems provide.
     core::StartupHooks hooks;
     hooks.claimSingleInstance = [&instance] { return instance.tryClaim(); };
-    hooks.restoreMissingDataFiles = [](const core::AppPaths &p, core::Messages &m) {
-        sheet::restoreMissingDataFiles(p, m);
-    };
+    hooks.restoreMissingDataFiles
+        = [](const core::AppPaths &p, core::Messages &m) { sheet::restoreMissingDataFiles(p, m); };
     hooks.repairHistory = &sheet::repairPrintHistory;
 
     // The shop's data and the sheet being composed live for the whole run.
     sheet::ShopData data(paths);
-    data.photoBrightnessOffset =
-        int(settings.number(core::keys::kCustom, core::keys::kPhotoBrightness, 5));
+    data.photoBrightnessOffset
+        = int(settings.number(core::keys::kCustom, core::keys::kPhotoBrightness, 5));
     platform::HostPrinterSystem printerSystem;
     sheet::SheetDocument document(data, printerSystem, messages);
     core::MainWindowSteps steps;
     sheet::addProgramSteps(steps, document);
-    sheet::addAutomaticBackupStep(steps, document,
-                                  [&settings] { return automaticBackupEnvironment(settings); });
+    sheet::addAutomaticBackupStep(
+        steps, document, [&settings] { return automaticBackupEnvironment(settings); });
     MainWindowSession session(settings, messages, std::move(steps), &document);
     session.followCloseRequests(&closeRequest);
     if (programHooks.windowShown)

@@ -20,11 +20,16 @@ namespace {
 QMessageBox::Icon boxIcon(MessageIcon icon)
 {
     switch (icon) {
-    case MessageIcon::None: return QMessageBox::NoIcon;
-    case MessageIcon::Information: return QMessageBox::Information;
-    case MessageIcon::Warning: return QMessageBox::Warning;
-    case MessageIcon::Error: return QMessageBox::Critical;
-    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::None:
+        return QMessageBox::NoIcon;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case MessageIcon::Error:
+        return QMessageBox::Critical;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
 }
@@ -32,11 +37,16 @@ QMessageBox::Icon boxIcon(MessageIcon icon)
 QString buttonText(MessageAnswer a)
 {
     switch (a) {
-    case MessageAnswer::Ok: return QStringLiteral("OK");
-    case MessageAnswer::Cancel: return QStringLiteral("キャンセル");
-    case MessageAnswer::Yes: return QStringLiteral("はい(&Y)");
-    case MessageAnswer::No: return QStringLiteral("いいえ(&N)");
-    case MessageAnswer::Retry: return QStringLiteral("再試行(&R)");
+    case MessageAnswer::Ok:
+        return QStringLiteral("OK");
+    case MessageAnswer::Cancel:
+        return QStringLiteral("キャンセル");
+    case MessageAnswer::Yes:
+        return QStringLiteral("はい(&Y)");
+    case MessageAnswer::No:
+        return QStringLiteral("いいえ(&N)");
+    case MessageAnswer::Retry:
+        return QStringLiteral("再試行(&R)");
     }
     return QString();
 }
@@ -45,10 +55,14 @@ QMessageBox::ButtonRole buttonRole(MessageAnswer a)
 {
     switch (a) {
     case MessageAnswer::Ok:
-    case MessageAnswer::Retry: return QMessageBox::AcceptRole;
-    case MessageAnswer::Yes: return QMessageBox::YesRole;
-    case MessageAnswer::No: return QMessageBox::NoRole;
-    case MessageAnswer::Cancel: return QMessageBox::RejectRole;
+    case MessageAnswer::Retry:
+        return QMessageBox::AcceptRole;
+    case MessageAnswer::Yes:
+        return QMessageBox::YesRole;
+    case MessageAnswer::No:
+        return QMessageBox::NoRole;
+    case MessageAnswer::Cancel:
+        return QMessageBox::RejectRole;
     }
     return QMessageBox::AcceptRole;
 }
@@ -56,20 +70,24 @@ QMessageBox::ButtonRole buttonRole(MessageAnswer a)
 std::vector<MessageAnswer> answersOf(MessageButtons buttons)
 {
     switch (buttons) {
-    case MessageButtons::Ok: return {MessageAnswer::Ok};
-    case MessageButtons::OkCancel: return {MessageAnswer::Ok, MessageAnswer::Cancel};
-    case MessageButtons::YesNo: return {MessageAnswer::Yes, MessageAnswer::No};
+    case MessageButtons::Ok:
+        return {MessageAnswer::Ok};
+    case MessageButtons::OkCancel:
+        return {MessageAnswer::Ok, MessageAnswer::Cancel};
+    case MessageButtons::YesNo:
+        return {MessageAnswer::Yes, MessageAnswer::No};
     case MessageButtons::YesNoCancel:
         return {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Cancel};
-    case MessageButtons::RetryCancel: return {MessageAnswer::Retry, MessageAnswer::Cancel};
+    case MessageButtons::RetryCancel:
+        return {MessageAnswer::Retry, MessageAnswer::Cancel};
     }
     return {MessageAnswer::Ok};
 }
 
 } // namespace
 
-MessageAnswer QtMessages::show(const QString &text, const QString &title, MessageIcon icon,
-                               MessageButtons buttons)
+MessageAnswer QtMessages::show(
+    const QString &text, const QString &title, MessageIcon icon, MessageButtons buttons)
 {
     if (SystemCloseRequest::pending())
         return core::defaultAnswer(buttons);

@@ -11,7 +11,7 @@ public:
     // program's. Once the system has asked the program to close, no box is
     // shown and the safe default answer is returned.
     core::MessageAnswer show(const QString &text, const QString &title, core::MessageIcon icon,
-                             core::MessageButtons buttons) override;
+        core::MessageButtons buttons) override;
 };
 
 } // namespace yk::ui

@@ -1,16 +1,16 @@
 #include "ui/sheet_choice_panel.h"
 
 #include "ui/form_parts.h"
-#include "ui/number_field.h"
 #include "ui/number_binding.h"
+#include "ui/number_field.h"
 #include "ui/option_control.h"
 #include "ui/option_group.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QFrame>
-#include <QLabel>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -42,9 +42,11 @@ QString oneLine(QString text)
 
 } // namespace
 
-SheetChoicePanel::SheetChoicePanel(sheet::SheetDocument &document, core::SettingsStore *settings,
-                                   QWidget *parent)
-    : QWidget(parent), document_(document), settings_(settings)
+SheetChoicePanel::SheetChoicePanel(
+    sheet::SheetDocument &document, core::SettingsStore *settings, QWidget *parent)
+    : QWidget(parent)
+    , document_(document)
+    , settings_(settings)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -63,8 +65,7 @@ SheetChoicePanel::SheetChoicePanel(sheet::SheetDocument &document, core::Setting
     paperGrid->setSpacing(3);
     papers_ = new OptionGroup(this);
     for (int i = 0; i < kRecent; ++i) {
-        OptionControl *o =
-            makeToggle(paper, QStringLiteral("ctlDoptPaper_%1").arg(i), QString());
+        OptionControl *o = makeToggle(paper, QStringLiteral("ctlDoptPaper_%1").arg(i), QString());
         papers_->add(o);
         paperGrid->addWidget(o, 0, i);
     }
@@ -77,10 +78,10 @@ SheetChoicePanel::SheetChoicePanel(sheet::SheetDocument &document, core::Setting
     });
     auto *paperRow = new QHBoxLayout;
     selectPaper_ = makeButton(paper, QStringLiteral("cmdSelPaper"), QStringLiteral("選択"),
-                              QStringLiteral("のし紙を一覧から選択します"));
+        QStringLiteral("のし紙を一覧から選択します"));
     connect(selectPaper_, &QPushButton::clicked, this, &SheetChoicePanel::selectPaperClicked);
     keepLayout_ = makeCheck(paper, QStringLiteral("chkZoom"), QStringLiteral("レイアウト固定"),
-                            QStringLiteral("用紙変更時にレイアウトをそのまま拡大/縮小します"));
+        QStringLiteral("用紙変更時にレイアウトをそのまま拡大/縮小します"));
     keepLayout_->setAutoFillBackground(true);
     connect(keepLayout_, &QCheckBox::toggled, this, &SheetChoicePanel::showKeepLayout);
     paperRow->addWidget(selectPaper_);
@@ -106,8 +107,8 @@ SheetChoicePanel::SheetChoicePanel(sheet::SheetDocument &document, core::Setting
         inscriptions_->add(o);
         omoteGrid->addWidget(o, 0, i);
     }
-    OptionControl *none =
-        makeOption(omote, QStringLiteral("ctlDoptNoOmote"), QStringLiteral("印刷しない"));
+    OptionControl *none
+        = makeOption(omote, QStringLiteral("ctlDoptNoOmote"), QStringLiteral("印刷しない"));
     inscriptions_->add(none);
     connect(inscriptions_, &OptionGroup::chosen, this, [this](int i) {
         if (i == kNoInscription)
@@ -119,10 +120,11 @@ SheetChoicePanel::SheetChoicePanel(sheet::SheetDocument &document, core::Setting
     omoteGrid->addWidget(none, 0, kRecent);
     auto *omoteRow = new QHBoxLayout;
     selectOmote_ = makeButton(omote, QStringLiteral("cmdOmoteSel"), QStringLiteral("選択"),
-                              QStringLiteral("表書を一覧から選択します"));
+        QStringLiteral("表書を一覧から選択します"));
     newOmote_ = makeButton(omote, QStringLiteral("cmdOmoteEnt"), QStringLiteral("新規"),
-                           QStringLiteral("表書を直接入力します"));
-    connect(selectOmote_, &QPushButton::clicked, this, [this] { emit selectInscriptionClicked(0); });
+        QStringLiteral("表書を直接入力します"));
+    connect(
+        selectOmote_, &QPushButton::clicked, this, [this] { emit selectInscriptionClicked(0); });
     connect(newOmote_, &QPushButton::clicked, this, [this] { emit selectInscriptionClicked(1); });
     omoteRow->addWidget(selectOmote_);
     omoteRow->addWidget(newOmote_);
@@ -131,10 +133,10 @@ SheetChoicePanel::SheetChoicePanel(sheet::SheetDocument &document, core::Setting
 
     auto *sizeRow = omoteRow;
     omoteSizeMode_ = new OptionGroup(this);
-    OptionControl *automatic =
-        makeOption(omote, QStringLiteral("ctlDoptOmoSzA"), QStringLiteral("自動"));
-    OptionControl *manual =
-        makeOption(omote, QStringLiteral("ctlDoptOmoSzM"), QStringLiteral("手動"));
+    OptionControl *automatic
+        = makeOption(omote, QStringLiteral("ctlDoptOmoSzA"), QStringLiteral("自動"));
+    OptionControl *manual
+        = makeOption(omote, QStringLiteral("ctlDoptOmoSzM"), QStringLiteral("手動"));
     omoteSizeMode_->add(automatic);
     omoteSizeMode_->add(manual);
     connect(omoteSizeMode_, &OptionGroup::chosen, this, [this](int i) {
@@ -144,7 +146,7 @@ SheetChoicePanel::SheetChoicePanel(sheet::SheetDocument &document, core::Setting
             document_.editDesign().omoteAutoSize = false;
     });
     omoteSize_ = makeNumber(omote, QStringLiteral("lblOms"), QStringLiteral("UpDownOms"),
-                            design::kSizeMin, design::kSizeMax, QStringLiteral("表書の大きさ"));
+        design::kSizeMin, design::kSizeMax, QStringLiteral("表書の大きさ"));
     // A typed number outside 1..300 becomes the size rule's stand-in 151.
     bindNumber(omoteSize_, settings_, [this](int v) { document_.setOmoteSize(v); });
     sizeRow->addWidget(automatic);
@@ -159,12 +161,10 @@ void SheetChoicePanel::showKeepLayout()
     // Checked, it stands out in light yellow: the next paper change keeps
     // the layout in proportion.
     QPalette p = keepLayout_->palette();
-    p.setColor(QPalette::Window, keepLayout_->isChecked()
-                                     ? QColor(255, 255, 128)
-                                     : palette().color(QPalette::Window));
-    p.setColor(QPalette::WindowText, keepLayout_->isChecked()
-                                         ? QColor(Qt::black)
-                                         : palette().color(QPalette::WindowText));
+    p.setColor(QPalette::Window,
+        keepLayout_->isChecked() ? QColor(255, 255, 128) : palette().color(QPalette::Window));
+    p.setColor(QPalette::WindowText,
+        keepLayout_->isChecked() ? QColor(Qt::black) : palette().color(QPalette::WindowText));
     keepLayout_->setPalette(p);
 }
 

@@ -23,8 +23,8 @@ class OptionGroup;
 class SheetChoicePanel : public QWidget {
     Q_OBJECT
 public:
-    SheetChoicePanel(sheet::SheetDocument &document, core::SettingsStore *settings,
-                     QWidget *parent = nullptr);
+    SheetChoicePanel(
+        sheet::SheetDocument &document, core::SettingsStore *settings, QWidget *parent = nullptr);
 
     QCheckBox *keepLayout() const { return keepLayout_; }
     QPushButton *paperButton() const { return selectPaper_; }

@@ -16,7 +16,7 @@ SplashWindow::SplashWindow(QWidget *parent)
     layout->setContentsMargins(32, 24, 32, 24);
     layout->setSpacing(12);
     for (const QString &text :
-         {QStringLiteral("しばらくお待ちください。"), QStringLiteral("初期化中です")}) {
+        {QStringLiteral("しばらくお待ちください。"), QStringLiteral("初期化中です")}) {
         auto *label = new QLabel(text, this);
         label->setAlignment(Qt::AlignCenter);
         layout->addWidget(label);

@@ -53,7 +53,9 @@ void applyOuterSize(QWidget *w, std::optional<int> outerWidth, std::optional<int
 class OuterSizeOnShow : public QObject {
 public:
     OuterSizeOnShow(QWidget *w, std::optional<int> width, std::optional<int> height)
-        : QObject(w), width_(width), height_(height)
+        : QObject(w)
+        , width_(width)
+        , height_(height)
     {
         w->installEventFilter(this);
     }
@@ -92,18 +94,17 @@ void saveWindowPlacement(core::SettingsStore &settings, const QString &key, cons
 {
     QScreen *screen = screenOf(window);
     settings.setValue(core::keys::kWinpos, key,
-                      core::formatWindowPlacement(stateOf(window), window->frameGeometry(),
-                                                  screen->logicalDotsPerInchX(),
-                                                  screen->logicalDotsPerInchY()));
+        core::formatWindowPlacement(stateOf(window), window->frameGeometry(),
+            screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY()));
 }
 
-void restoreWindowPlacement(const core::SettingsStore &settings, const QString &key,
-                            QWidget *window)
+void restoreWindowPlacement(
+    const core::SettingsStore &settings, const QString &key, QWidget *window)
 {
     QScreen *screen = screenOf(window);
-    const core::PlacementPlan plan =
-        core::planWindowPlacement(settings.value(core::keys::kWinpos, key), isResizable(window),
-                                  screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY());
+    const core::PlacementPlan plan
+        = core::planWindowPlacement(settings.value(core::keys::kWinpos, key), isResizable(window),
+            screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY());
     if (plan.maximise) {
         window->setWindowState(window->windowState() | Qt::WindowMaximized);
         return;

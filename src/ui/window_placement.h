@@ -16,8 +16,8 @@ void saveWindowPlacement(core::SettingsStore &settings, const QString &key, cons
 // Applies a stored placement: state 0 moves the window and sizes it when it
 // is resizable, state 2 maximises it; nothing stored, state 1 or unreadable
 // fields leave it as it is. Call before or after the window is first shown.
-void restoreWindowPlacement(const core::SettingsStore &settings, const QString &key,
-                            QWidget *window);
+void restoreWindowPlacement(
+    const core::SettingsStore &settings, const QString &key, QWidget *window);
 
 // False for a window of fixed size (equal minimum and maximum size, a layout
 // that fixes it, or a fixed-size dialog).

@@ -46,7 +46,7 @@ protected:
 };
 
 PaperDef paper(const QString &name, const QString &maker = QString(), int16_t width = 100,
-               int16_t height = 200)
+    int16_t height = 200)
 {
     PaperDef p;
     p.name = name;
@@ -61,7 +61,7 @@ PaperDef paper(const QString &name, const QString &maker = QString(), int16_t wi
 QString v3File(int count, int present)
 {
     QString s = QStringLiteral("熨斗紙印刷用紙データ V3\r\n") + platform::printedNumber(count)
-                + QStringLiteral("\r\n");
+        + QStringLiteral("\r\n");
     for (int i = 0; i < present; ++i)
         s += QStringLiteral("\"P%1\",\"M\",%2,%3,1,0,0,0,0,0,0,\"\"\r\n\"\"\r\n\"\"\r\n")
                  .arg(i)
@@ -82,15 +82,15 @@ TEST_F(PaperCatalogueFile, BuiltInFileHasTheExpectedLines)
     EXPECT_EQ(lines[1], QStringLiteral(" 45 "));
     auto recordLine = [&](int slot) { return lines[2 + slot * 3]; };
     EXPECT_EQ(recordLine(0), QStringLiteral("\"B６判\",\"\",128,182,1,0,0,0,0,0,0,\"\""));
-    EXPECT_EQ(recordLine(7),
-              QStringLiteral("\"短冊   （270×55）\",\"  \",270,55,1,0,0,0,0,0,0,\"\""));
+    EXPECT_EQ(
+        recordLine(7), QStringLiteral("\"短冊   （270×55）\",\"  \",270,55,1,0,0,0,0,0,0,\"\""));
     EXPECT_EQ(recordLine(9), QStringLiteral("\"\",\"\",0,0,0,0,0,0,0,0,0,\"\""));
-    EXPECT_EQ(recordLine(19),
-              QStringLiteral("\"大杉判 \",\"タカ印(京)  \",390,540,1,0,0,0,0,0,1,\"\""));
+    EXPECT_EQ(
+        recordLine(19), QStringLiteral("\"大杉判 \",\"タカ印(京)  \",390,540,1,0,0,0,0,0,1,\"\""));
     EXPECT_EQ(recordLine(30),
-              QStringLiteral("\"赤棒５４N （ｺﾓ-N1）\",\"マルアイ\",90,160,1,0,0,0,0,0,0,\"\""));
-    EXPECT_EQ(recordLine(44),
-              QStringLiteral("\"大反物判\",\"マルアイ  \",390,533,1,0,0,0,0,0,1,\"\""));
+        QStringLiteral("\"赤棒５４N （ｺﾓ-N1）\",\"マルアイ\",90,160,1,0,0,0,0,0,0,\"\""));
+    EXPECT_EQ(
+        recordLine(44), QStringLiteral("\"大反物判\",\"マルアイ  \",390,533,1,0,0,0,0,0,1,\"\""));
     EXPECT_EQ(lines[2 + 44 * 3 + 1], QStringLiteral("\"\""));
     EXPECT_EQ(lines.last(), QStringLiteral("\"\""));
     // Half-width katakana stay single bytes.
@@ -139,7 +139,7 @@ TEST_F(PaperCatalogueFile, EveryFieldSurvivesSaveAndLoad)
     EXPECT_EQ(back.count(), 6);
     EXPECT_EQ(back.at(0), p);
     for (int i = 1; i <= 4; ++i)
-        EXPECT_EQ(back.at(i), PaperDef{}) << i;
+        EXPECT_EQ(back.at(i), PaperDef {}) << i;
     EXPECT_EQ(back.at(5), cat.at(5));
 }
 
@@ -246,10 +246,9 @@ TEST_F(PaperCatalogueFile, DamagedHeaderEndsTheProgramAndWritesNothing)
         QString(), // an empty file
     };
     for (const QString &h : headers) {
-        const QByteArray original =
-            h.isEmpty()
-                ? QByteArray()
-                : platform::toSjis(h + QStringLiteral("\r\n 1 \r\n\"A\",\"B\",1,2,1,0,0,0,0\r\n"));
+        const QByteArray original = h.isEmpty()
+            ? QByteArray()
+            : platform::toSjis(h + QStringLiteral("\r\n 1 \r\n\"A\",\"B\",1,2,1,0,0,0,0\r\n"));
         writeBytes(original);
         cat.at(3) = paper(QStringLiteral("before"));
         EXPECT_EQ(load(), Outcome::EndProgram) << h.toStdString();
@@ -260,7 +259,7 @@ TEST_F(PaperCatalogueFile, DamagedHeaderEndsTheProgramAndWritesNothing)
         EXPECT_EQ(m.icon, core::MessageIcon::Error);
         EXPECT_EQ(m.buttons, core::MessageButtons::Ok);
         EXPECT_EQ(readBytes(), original);
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"PAPER.SDT"});
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList {"PAPER.SDT"});
         EXPECT_EQ(cat.count(), 0);
         EXPECT_TRUE(cat.isEmpty(3));
     }
@@ -289,9 +288,8 @@ TEST_F(PaperCatalogueFile, DamagedBodyKeepsWhatWasRead)
     const QString rec0 = QStringLiteral("\"A\",\"m\",10,20,1,0,0,0,0,0,0,\"\"\r\n\"\"\r\n\"\"\r\n");
     const Case cases[] = {
         {"ends inside record 1",
-         head + QStringLiteral(" 3 \r\n") + rec0 + QStringLiteral("\"B\",\"m\",30\r\n"),
-         3,
-         {"A", "B"}},
+            head + QStringLiteral(" 3 \r\n") + rec0 + QStringLiteral("\"B\",\"m\",30\r\n"), 3,
+            {"A", "B"}},
         {"ends after the count", head + QStringLiteral(" 2 \r\n"), 2, {}},
         {"count not a number", head + QStringLiteral("abc\r\n") + rec0 + rec0, 2, {"A", "A"}},
         {"no count at all", head, 0, {}},
@@ -301,8 +299,8 @@ TEST_F(PaperCatalogueFile, DamagedBodyKeepsWhatWasRead)
         EXPECT_EQ(load(), Outcome::Continue) << c.name;
         ASSERT_EQ(messages.shown.size(), 1u) << c.name;
         EXPECT_EQ(messages.shown[0].text,
-                  QStringLiteral("用紙データファイル [PAPER.SDT] "
-                                 "の一部が読めませんでした。読めた範囲を使います。"));
+            QStringLiteral("用紙データファイル [PAPER.SDT] "
+                           "の一部が読めませんでした。読めた範囲を使います。"));
         EXPECT_EQ(messages.shown[0].title, QStringLiteral("ファイル異常"));
         EXPECT_EQ(messages.shown[0].icon, core::MessageIcon::Warning);
         EXPECT_EQ(cat.count(), c.count) << c.name;
@@ -317,8 +315,7 @@ TEST_F(PaperCatalogueFile, DamagedBodyKeepsWhatWasRead)
     EXPECT_EQ(cat.at(1).width, 0);
 
     // A number field that is not a number stays 0; the record goes on.
-    writeFile(
-        head
+    writeFile(head
         + QStringLiteral(" 1 \r\n\"A\",\"m\",x,20,1,0,0,0,0,0,1,\"bg\"\r\n\"mz\"\r\n\"pr\"\r\n"));
     EXPECT_EQ(load(), Outcome::Continue);
     EXPECT_EQ(messages.shown.size(), 1u);
@@ -367,13 +364,13 @@ TEST(PaperCatalogue, TableOperations)
 
     cat.insertBefore(1);
     EXPECT_EQ(names(cat, {0, 1, 2, 3, 4}), QStringLiteral("P0,,P1,P2,P3"));
-    EXPECT_EQ(cat.at(1), PaperDef{});
+    EXPECT_EQ(cat.at(1), PaperDef {});
     EXPECT_TRUE(cat.isEmpty(299)); // pushed off the end
     EXPECT_EQ(cat.count(), 5);
 
     cat.remove(0);
     EXPECT_EQ(names(cat, {0, 1, 2, 3, 4}), QStringLiteral(",P1,P2,P3,"));
-    EXPECT_EQ(cat.at(299), PaperDef{});
+    EXPECT_EQ(cat.at(299), PaperDef {});
     EXPECT_EQ(cat.count(), 4);
 
     cat.swap(1, 3);
@@ -388,7 +385,7 @@ TEST(PaperCatalogue, TableOperations)
     EXPECT_EQ(cat.find(QStringLiteral("P2 のコピー"), QString()), 10);
 
     cat.clear(10);
-    EXPECT_EQ(cat.at(10), PaperDef{});
+    EXPECT_EQ(cat.at(10), PaperDef {});
     EXPECT_EQ(cat.count(), 4);
 
     // Indices outside the table change nothing.

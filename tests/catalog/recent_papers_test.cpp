@@ -68,8 +68,9 @@ TEST_F(RecentPapersFile, BuiltInFileIsTheOlderLayout)
     const QStringList lines = test::crLfLines(bytes);
     ASSERT_EQ(lines.size(), 48);
     const QStringList first = lines.mid(0, 12);
-    EXPECT_EQ(first, (QStringList{"\"B５判\"", "\"\"", "1", "0", "0", "0", "0", "257", "182", "0",
-                                  "0", "\"\""}));
+    EXPECT_EQ(first,
+        (QStringList {
+            "\"B５判\"", "\"\"", "1", "0", "0", "0", "0", "257", "182", "0", "0", "\"\""}));
     EXPECT_EQ(lines[12], QStringLiteral("\"A４判\""));
     EXPECT_EQ(lines[24], QStringLiteral("\"B４判\""));
     EXPECT_EQ(lines[36 + 7], QStringLiteral("420"));
@@ -113,8 +114,8 @@ TEST_F(RecentPapersFile, Version3RoundTrip)
     ASSERT_EQ(lines.size(), 57);
     EXPECT_EQ(lines[0], QStringLiteral("## PPHIST V3 ##"));
     EXPECT_EQ(lines.mid(1, 14),
-              (QStringList{"\"大反物判 \"", "\"東京製品  \"", "2", "1", "-2", "30", "4", "100",
-                           "150", "-20", "3", "\"bg.jpg\"", "\"m.emf\"", "\"PX ＂A＂\""}));
+        (QStringList {"\"大反物判 \"", "\"東京製品  \"", "2", "1", "-2", "30", "4", "100", "150",
+            "-20", "3", "\"bg.jpg\"", "\"m.emf\"", "\"PX ＂A＂\""}));
 
     RecentPapers back;
     back.load(path(), cat);
@@ -125,7 +126,7 @@ TEST_F(RecentPapersFile, Version3RoundTrip)
 TEST_F(RecentPapersFile, MissingFileTakesTheFirstFourCatalogueSlots)
 {
     cat = catalog::defaultPaperCatalogue();
-    cat.at(1) = PaperDef{}; // empty slots are taken as they are
+    cat.at(1) = PaperDef {}; // empty slots are taken as they are
     RecentPapers r = recentOf({"x", "y", "z", "w"});
     r.load(path(), cat);
     for (int k = 0; k < 4; ++k)
@@ -160,10 +161,8 @@ TEST(RecentPapers, PushCurrentOrders)
     PaperDef sameAs2 = paper(QStringLiteral("c"));
     sameAs2.width = 999;
     const Case cases[] = {
-        {sameAs2, "c,a,b,d"},
-        {paper(QStringLiteral("new")), "new,a,b,c"},
-        {paper(QStringLiteral("a")), "a,b,c,d"},
-        {paper(QStringLiteral("d")), "d,a,b,c"},
+        {sameAs2, "c,a,b,d"}, {paper(QStringLiteral("new")), "new,a,b,c"},
+        {paper(QStringLiteral("a")), "a,b,c,d"}, {paper(QStringLiteral("d")), "d,a,b,c"},
         {paper(QStringLiteral("c"), QStringLiteral("other maker")), "c,a,b,c"},
         {paper(QStringLiteral("   "), QStringLiteral("  ")), "a,b,c,d"},
         {paper(QString()), "a,b,c,d"},
@@ -186,8 +185,12 @@ TEST(RecentPapers, PushCurrentOrders)
 TEST(RecentPapers, PromoteAndCaption)
 {
     const std::pair<int, const char *> cases[] = {
-        {0, "a,b,c,d"}, {1, "b,a,c,d"}, {2, "c,a,b,d"},
-        {3, "d,a,b,c"}, {4, "a,b,c,d"}, {-1, "a,b,c,d"},
+        {0, "a,b,c,d"},
+        {1, "b,a,c,d"},
+        {2, "c,a,b,d"},
+        {3, "d,a,b,c"},
+        {4, "a,b,c,d"},
+        {-1, "a,b,c,d"},
     };
     for (auto [k, expected] : cases) {
         RecentPapers r = recentOf({"a", "b", "c", "d"});

@@ -75,13 +75,13 @@ TEST(RenderDesignSource, EmptyFolderIsMadeReadyAndNothingThereIsChanged)
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
 
     for (const char *name : {"CSTR.DIC", "NOSHI.INI", "NOSHI.DEF", "PAPER.SDT", "paper.his",
-                             "omote.his", "SOEGAKI.SDT", "SOELIST.HIS", "BUNS.SDT"})
+             "omote.his", "SOEGAKI.SDT", "SOELIST.HIS", "BUNS.SDT"})
         EXPECT_TRUE(QFile::exists(data + "/" + name)) << name;
     for (const char *folder :
-         {"NPICT", "Template", "Frame", "Musubi", "Bkgd", "Logo", "Backup", "Pattern"})
+        {"NPICT", "Template", "Frame", "Musubi", "Bkgd", "Logo", "Backup", "Pattern"})
         EXPECT_TRUE(QFileInfo(data + "/" + folder).isDir()) << folder;
     EXPECT_EQ(readWholeFile(data + "/OMOTE.SDT"), QByteArray("\"mine\"\r\n"));
-    EXPECT_EQ(QDir(data + "/Template").entryList(QDir::Files), QStringList{"mine.svg"});
+    EXPECT_EQ(QDir(data + "/Template").entryList(QDir::Files), QStringList {"mine.svg"});
     EXPECT_FALSE(QDir(data + "/Musubi").entryList(QDir::Files).isEmpty()); // seeded
 
     // The built-in NOSHI.DEF, its paper found in the built-in catalogue.
@@ -92,8 +92,8 @@ TEST(RenderDesignSource, EmptyFolderIsMadeReadyAndNothingThereIsChanged)
     EXPECT_EQ(dump["paper"]["catalogueIndex"].toInt(), 2);
     EXPECT_EQ(dump["design"]["currentPaper"]["name"].toString(), QStringLiteral("B５判"));
     EXPECT_EQ(dump["design"]["currentPaper"]["width"].toInt(), 257);
-    EXPECT_EQ(dump["design"]["styles"]["Free2"]["fontName"].toString(),
-              QStringLiteral("@FGP行書体CC-M"));
+    EXPECT_EQ(
+        dump["design"]["styles"]["Free2"]["fontName"].toString(), QStringLiteral("@FGP行書体CC-M"));
 }
 
 TEST(RenderDesignSource, PatternAndRecordOfOneDesignShowAndCopyAlike)
@@ -115,7 +115,8 @@ TEST(RenderDesignSource, PatternAndRecordOfOneDesignShowAndCopyAlike)
     EXPECT_EQ(p["source"]["kind"].toString(), "pattern");
     EXPECT_EQ(d["source"]["kind"].toString(), "record");
     EXPECT_EQ(p["design"], d["design"]);
-    EXPECT_EQ(p["design"]["styles"]["Free2"]["fontName"].toString(), QStringLiteral("@IPAexゴシック"));
+    EXPECT_EQ(
+        p["design"]["styles"]["Free2"]["fontName"].toString(), QStringLiteral("@IPAexゴシック"));
 
     const QJsonObject design = p["design"].toObject();
     EXPECT_EQ(design["omoteText"].toString(), QStringLiteral("御祝\r\n内祝"));
@@ -133,7 +134,7 @@ TEST(RenderDesignSource, PatternAndRecordOfOneDesignShowAndCopyAlike)
     const QString copy = tmp.filePath("copy.def");
     ASSERT_EQ(runRender({"--data-dir", data, pattern, "--write-design", copy}).exitCode, 0);
     EXPECT_EQ(platform::fromSjis(readWholeFile(copy)).split("\r\n"),
-              platform::fromSjis(readWholeFile(record)).split("\r\n"));
+        platform::fromSjis(readWholeFile(record)).split("\r\n"));
 }
 
 TEST(RenderDesignSource, PaperMissingFromTheCatalogueKeepsItsNames)
@@ -143,7 +144,8 @@ TEST(RenderDesignSource, PaperMissingFromTheCatalogueKeepsItsNames)
     d.currentPaper.name = QStringLiteral("どこにもない紙");
     d.currentPaper.maker = QStringLiteral("某社");
     ASSERT_TRUE(design::saveLastDesign(tmp.filePath("x.def"), d));
-    const auto r = runRender({"--data-dir", tmp.filePath("data"), tmp.filePath("x.def"), "--dump-design"});
+    const auto r
+        = runRender({"--data-dir", tmp.filePath("data"), tmp.filePath("x.def"), "--dump-design"});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QJsonObject dump = json(r.out);
     EXPECT_FALSE(dump["paper"]["found"].toBool());
@@ -162,8 +164,8 @@ TEST(RenderDesignSource, FailuresAreToldInJapaneseAndLeaveNothingBehind)
     newer[0] = " 4 \r";
     ASSERT_TRUE(writeAll(tmp.filePath("newer.def"), newer.join('\n')));
     ASSERT_TRUE(writeAll(tmp.filePath("short.ptn"),
-                         platform::toSjis(design::patternFileHeader()) + "\r\n"
-                             + lines.mid(0, 10).join('\n') + '\n'));
+        platform::toSjis(design::patternFileHeader()) + "\r\n" + lines.mid(0, 10).join('\n')
+            + '\n'));
     const QString badIniData = tmp.filePath("bad-ini");
     ASSERT_TRUE(writeAll(badIniData + "/NOSHI.INI", "not the settings\r\n"));
 
@@ -176,23 +178,25 @@ TEST(RenderDesignSource, FailuresAreToldInJapaneseAndLeaveNothingBehind)
         {{tmp.filePath("none.def"), "--write-design", out}, 1, "ファイルが見つかりません。"},
         {{tmp.filePath("short.def"), "--write-design", out}, 1, "ファイル異常: デザインファイル"},
         {{tmp.filePath("short.def"), "--write-design", out}, 1, "51 行目が読めません。"},
-        {{tmp.filePath("newer.def"), "--write-design", out}, 1, "設定ファイルのバージョンが違います。"},
-        {{tmp.filePath("short.ptn"), "--write-design", out}, 1, "パターンの呼出に失敗しました。Err:"},
+        {{tmp.filePath("newer.def"), "--write-design", out}, 1,
+            "設定ファイルのバージョンが違います。"},
+        {{tmp.filePath("short.ptn"), "--write-design", out}, 1,
+            "パターンの呼出に失敗しました。Err:"},
         {{"--data-dir", badIniData, tmp.filePath("good.def"), "--write-design", out}, 1,
-         "ファイル異常: 設定ファイル"},
+            "ファイル異常: 設定ファイル"},
         {{tmp.filePath("good.def"), "--write-design", tmp.filePath("no/such/folder.def")}, 1,
-         "に書き込めませんでした。"},
+            "に書き込めませんでした。"},
         {{tmp.filePath("good.def"), "--write-design"}, 2, "値がありません"},
     };
     for (const Case &c : cases) {
         QStringList arguments = c.arguments;
         if (!arguments.contains("--data-dir"))
-            arguments = QStringList{"--data-dir", tmp.filePath("data")} + arguments;
+            arguments = QStringList {"--data-dir", tmp.filePath("data")} + arguments;
         const auto r = runRender(arguments);
         const QString line = arguments.join(' ');
         EXPECT_EQ(r.exitCode, c.exit) << line.toStdString();
-        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.says)))
-            << line.toStdString() << "\n" << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.says))) << line.toStdString() << "\n"
+                                                               << r.err.toStdString();
         EXPECT_TRUE(r.out.isEmpty()) << line.toStdString();
         EXPECT_FALSE(QFile::exists(out)) << line.toStdString();
     }

@@ -16,7 +16,7 @@ namespace {
 // A 300 x 200 dot sheet at 100 dpi whose printable area starts 10 dots in
 // and 20 dots down; the drawing puts a black 30 x 40 block at (5, 6) of the
 // printable area, so at (15, 26) of the sheet.
-const PageFrame kFrame{100, 100, 300, 200, 10, 20};
+const PageFrame kFrame {100, 100, 300, 200, 10, 20};
 
 bool block(QPainter &p)
 {
@@ -34,9 +34,9 @@ TEST(PageFiles, PngPageIsTheSheetAtTheAskedResolutionAcrossBands)
         qint64 bandBytes;
         int scale; // sheet pixels per dot
     } cases[] = {
-        {0, kPngBandBytes, 1},   // the printer's resolution, one band
-        {0, 300 * 4 * 7, 1},     // bands of 7 rows, the last one short
-        {200, 600 * 4 * 64, 2},  // twice the resolution
+        {0, kPngBandBytes, 1}, // the printer's resolution, one band
+        {0, 300 * 4 * 7, 1}, // bands of 7 rows, the last one short
+        {200, 600 * 4 * 64, 2}, // twice the resolution
     };
     for (const Case &c : cases) {
         const QString path = QDir(dir.path()).filePath("page.png");
@@ -64,8 +64,8 @@ TEST(PageFiles, PdfPageHasTheSheetSizeInItsOrientation)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString pdf = QString::fromLatin1(f.readAll());
-    const QRegularExpressionMatch box =
-        QRegularExpression(R"(/MediaBox\s*\[\s*0\s+0\s+([\d.]+)\s+([\d.]+)\s*\])").match(pdf);
+    const QRegularExpressionMatch box
+        = QRegularExpression(R"(/MediaBox\s*\[\s*0\s+0\s+([\d.]+)\s+([\d.]+)\s*\])").match(pdf);
     ASSERT_TRUE(box.hasMatch());
     EXPECT_NEAR(box.captured(1).toDouble(), 216.0, 0.5); // 3 inches wide
     EXPECT_NEAR(box.captured(2).toDouble(), 144.0, 0.5);
@@ -78,7 +78,8 @@ TEST(PageFiles, NothingIsLeftWhenTheFileCannotBeWritten)
     QString error;
     EXPECT_FALSE(writePngPage(path, kFrame, 0, block, &error));
     EXPECT_FALSE(error.isEmpty());
-    EXPECT_FALSE(writePdfPage(QDir(dir.path()).filePath("no-folder/page.pdf"), kFrame, block, &error));
+    EXPECT_FALSE(
+        writePdfPage(QDir(dir.path()).filePath("no-folder/page.pdf"), kFrame, block, &error));
     // A drawing that failed leaves no file either.
     const auto failed = [](QPainter &) { return false; };
     EXPECT_FALSE(writePngPage(QDir(dir.path()).filePath("a.png"), kFrame, 0, failed, &error));

@@ -13,9 +13,8 @@ platform::SimulatedPrinterConfig printer(const QString &name, int dpi)
 {
     platform::SimulatedPrinterConfig c;
     c.name = name;
-    c.papers = {{11, 1480, 2100, QStringLiteral("A5")},
-                {9, 2100, 2970, QStringLiteral("A4")},
-                {8, 2970, 4200, QStringLiteral("A3")}};
+    c.papers = {{11, 1480, 2100, QStringLiteral("A5")}, {9, 2100, 2970, QStringLiteral("A4")},
+        {8, 2970, 4200, QStringLiteral("A3")}};
     c.dpiX = c.dpiY = dpi;
     return c;
 }
@@ -60,10 +59,10 @@ TEST(PrinterChoice, ByListEntryBySystemNameOrSlotZero)
         QString printer;
         int slot;
     } cases[] = {
-        {"", "Office", 0},                       // slot 0: the system default
-        {"通常使うプリンタ", "Office", 0},        // slot 0's entry by its text
-        {"店のプリンタ", "Shop", 1},              // slot 1's entry
-        {"Shop", "Shop", 0},                      // a system printer by its own name
+        {"", "Office", 0}, // slot 0: the system default
+        {"通常使うプリンタ", "Office", 0}, // slot 0's entry by its text
+        {"店のプリンタ", "Shop", 1}, // slot 1's entry
+        {"Shop", "Shop", 0}, // a system printer by its own name
     };
     for (const Case &c : cases) {
         Choice f;
@@ -110,7 +109,7 @@ TEST(PrinterChoice, UnknownPrinterPaperWithoutSizeAndRefusedPaperFail)
         EXPECT_FALSE(f.choose(""));
         ASSERT_EQ(f.messages.shown.size(), 1u);
         EXPECT_EQ(f.messages.shown[0].text,
-                  QStringLiteral("このプリンター/用紙サイズではご使用いただけません。"));
+            QStringLiteral("このプリンター/用紙サイズではご使用いただけません。"));
     }
 }
 

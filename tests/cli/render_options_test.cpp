@@ -20,25 +20,25 @@ TEST(RenderOptions, UsableCommandLines)
         RenderAction action;
         QString design, outFile, printer, dataDir;
         OutFormat format;
-        int dpi;    // 0: none
+        int dpi; // 0: none
         int copies; // 0: none
         QSize preview;
     } cases[] = {
         {"--out a.pdf", RenderAction::Out, "", "a.pdf", "", "", OutFormat::Pdf, 0, 0, {}},
         {"d.ptn --out A.PNG --dpi 720 --printer PDF出力 --data-dir /x", RenderAction::Out, "d.ptn",
-         "A.PNG", "PDF出力", "/x", OutFormat::Png, 720, 0, {}},
+            "A.PNG", "PDF出力", "/x", OutFormat::Png, 720, 0, {}},
         {"--out=b.png --dpi=96 NOSHI.DEF", RenderAction::Out, "NOSHI.DEF", "b.png", "", "",
-         OutFormat::Png, 96, 0, {}},
+            OutFormat::Png, 96, 0, {}},
         {"--preview 800x480 --out p.png", RenderAction::Preview, "", "p.png", "", "",
-         OutFormat::Png, 0, 0, QSize(800, 480)},
+            OutFormat::Png, 0, 0, QSize(800, 480)},
         {"--print --copies 3 x.def", RenderAction::Print, "x.def", "", "", "", OutFormat::Pdf, 0, 3,
-         {}},
+            {}},
         {"--print", RenderAction::Print, "", "", "", "", OutFormat::Pdf, 0, 0, {}},
         {"--dump-design", RenderAction::DumpDesign, "", "", "", "", OutFormat::Pdf, 0, 0, {}},
-        {"--layout --printer 通常使うプリンタ", RenderAction::Layout, "", "", "通常使うプリンタ", "",
-         OutFormat::Pdf, 0, 0, {}},
+        {"--layout --printer 通常使うプリンタ", RenderAction::Layout, "", "", "通常使うプリンタ",
+            "", OutFormat::Pdf, 0, 0, {}},
         {"a.ptn --write-design out.def", RenderAction::WriteDesign, "a.ptn", "out.def", "", "",
-         OutFormat::Pdf, 0, 0, {}},
+            OutFormat::Pdf, 0, 0, {}},
     };
     for (const Case &c : cases) {
         const ParsedArguments p = parseRenderArguments(split(c.line));

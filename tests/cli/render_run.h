@@ -18,8 +18,7 @@ struct RenderRun {
 };
 
 inline RenderRun runRender(const QStringList &arguments, const QString &workingFolder = QString(),
-                           int timeoutMs = 60000,
-                           QProcessEnvironment env = QProcessEnvironment::systemEnvironment())
+    int timeoutMs = 60000, QProcessEnvironment env = QProcessEnvironment::systemEnvironment())
 {
     QProcess p;
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));

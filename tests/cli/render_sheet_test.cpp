@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,7 +24,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QDeadlineTimer>
 
 #include <zlib.h>
 
@@ -64,7 +64,7 @@ QByteArray inflatedStreams(const QByteArray &pdf)
         const qsizetype end = pdf.indexOf("endstream", start);
         if (end < 0)
             break;
-        z_stream zs{};
+        z_stream zs {};
         inflateInit(&zs);
         zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(pdf.constData() + start));
         zs.avail_in = uInt(end - start);
@@ -92,8 +92,8 @@ protected:
         // design go where a shop keeps them (its own, so that the factory
         // artwork may change).
         ASSERT_EQ(runRender({"--data-dir", data_, "--dump-design"}).exitCode, 0);
-        for (const char *to : {"NPICT/photo.jpg", "Template/oval.svg", "Musubi/knot.svg",
-                               "Logo/logo.svg"}) {
+        for (const char *to :
+            {"NPICT/photo.jpg", "Template/oval.svg", "Musubi/knot.svg", "Logo/logo.svg"}) {
             const QString target = data_ + "/" + to;
             ASSERT_TRUE(QFile::copy(kDesigns + "/" + QFileInfo(target).fileName(), target)) << to;
         }
@@ -106,7 +106,7 @@ protected:
 
     static yk::test::RenderRun render(const QString &design, const QStringList &arguments)
     {
-        return runRender(QStringList{"--data-dir", data_, kDesigns + "/" + design} + arguments);
+        return runRender(QStringList {"--data-dir", data_, kDesigns + "/" + design} + arguments);
     }
 
     static QString out(const QString &name) { return dir_->filePath(name); }
@@ -124,7 +124,7 @@ protected:
 
 QJsonObject rect(int left, int top, int width, int height)
 {
-    return QJsonObject{{"left", left}, {"top", top}, {"width", width}, {"height", height}};
+    return QJsonObject {{"left", left}, {"top", top}, {"width", width}, {"height", height}};
 }
 
 } // namespace
@@ -139,8 +139,8 @@ TEST_F(RenderSheet, PdfHasThePrinterSheetWithItsTextsAsText)
     } cases[] = {
         {"tanzaku.def", {210, 297}, false}, // 55 x 270 on A4
         {"tanmono.def", {594, 420}, false}, // 540 x 388 on A2, across
-        {"photo.ptn", {297, 210}, true},    // A4 across, its own size
-        {"light.def", {210, 148}, false},   // 150 x 105 on A5, across
+        {"photo.ptn", {297, 210}, true}, // A4 across, its own size
+        {"light.def", {210, 148}, false}, // 150 x 105 on A5, across
     };
     for (const Case &c : cases) {
         const QString pdf = out(QString::fromLatin1(c.design) + ".pdf");
@@ -181,7 +181,8 @@ TEST_F(RenderSheet, PngMatchesTheReferencePictures)
     };
     for (const Case &c : cases) {
         const QString png = out(QStringLiteral("now-") + c.reference);
-        const auto r = render(c.design, QStringList{"--printer", kPdfPrinter, "--out", png} + c.arguments);
+        const auto r
+            = render(c.design, QStringList {"--printer", kPdfPrinter, "--out", png} + c.arguments);
         ASSERT_EQ(r.exitCode, 0) << c.reference << r.err.toStdString();
         const QImage made(png);
         const QImage reference(kDesigns + "/ref/" + c.reference);
@@ -218,7 +219,7 @@ TEST_F(RenderSheet, LayoutOfTheA4PhotoSheet)
     EXPECT_EQ(g["pageHeightDots"].toInt(), 5953);
     EXPECT_EQ(g["excessWidthMm"].toInt(), 0);
     EXPECT_EQ(g["excessHeightMm"].toInt(), 0);
-    EXPECT_EQ(l["printOrigin"].toObject(), (QJsonObject{{"xDots", 0}, {"yDots", 0}}));
+    EXPECT_EQ(l["printOrigin"].toObject(), (QJsonObject {{"xDots", 0}, {"yDots", 0}}));
     const QJsonObject sizes = l["sizes"].toObject();
     // Step 10: a quarter of the sheet high, 5953 / 4 = 1488; 480 x 360 pixels
     // give 1984 across. The logo a sixth, 992, square.
@@ -252,7 +253,7 @@ TEST_F(RenderSheet, LayoutOfSmallPapersOnALargerSheet)
     EXPECT_EQ(tg["excessHeightMm"].toInt(), 27);
     EXPECT_EQ(tg["pageWidthDots"].toInt(), 1559);
     EXPECT_EQ(tg["pageHeightDots"].toInt(), 7654);
-    EXPECT_EQ(t["printOrigin"].toObject(), (QJsonObject{{"xDots", 0}, {"yDots", 0}}));
+    EXPECT_EQ(t["printOrigin"].toObject(), (QJsonObject {{"xDots", 0}, {"yDots", 0}}));
     // Inscription at 83 points (830 dots): left = 779 - 415 = 364, top =
     // -1660 div 2 + 47 * 7654 div 200 = 968. The one name at 68 points, four
     // characters (2720) in a column of 680 plus its furigana allowance:
@@ -272,7 +273,7 @@ TEST_F(RenderSheet, LayoutOfSmallPapersOnALargerSheet)
     EXPECT_EQ(sg["excessHeightMm"].toInt(), 43);
     EXPECT_EQ(sg["pageWidthDots"].toInt(), 4252);
     EXPECT_EQ(sg["pageHeightDots"].toInt(), 2976);
-    EXPECT_EQ(s["printOrigin"].toObject(), (QJsonObject{{"xDots", 0}, {"yDots", 1219}}));
+    EXPECT_EQ(s["printOrigin"].toObject(), (QJsonObject {{"xDots", 0}, {"yDots", 1219}}));
     // The side inscription follows the inscription's automatic 48 points at
     // half: 24 points, 240 dots. top = 2976 div 8 + 100, left = 2126 + 200 - 240.
     EXPECT_EQ(s["sizes"]["soeSize"].toInt(), 24);
@@ -324,9 +325,9 @@ TEST_F(RenderSheet, PrinterAndPaperFailuresAreToldAndWriteNothing)
         const char *says;
     } cases[] = {
         {"tanzaku.def", {"--printer", "どこにもないプリンタ", "--out", pdf},
-         "プリンタ [どこにもないプリンタ] がみつかりません。"},
+            "プリンタ [どこにもないプリンタ] がみつかりません。"},
         {"tanzaku.def", {"--printer", kPdfPrinter, "--out", dir_->filePath("no/such/x.pdf")},
-         "を作れませんでした。"},
+            "を作れませんでした。"},
     };
     for (const Case &c : cases) {
         const auto r = render(c.design, c.arguments);
@@ -351,11 +352,11 @@ TEST_F(RenderSheet, APartThatCannotBeDrawnIsToldAndWritesNothing)
     const QString design = out("huge-template.ptn");
     ASSERT_TRUE(yk::test::writeWholeFile(design, bytes));
 
-    const QStringList outputs[] = {{"--out", out("huge.pdf")},
-                                   {"--out", out("huge.png"), "--dpi", "50"}};
+    const QStringList outputs[]
+        = {{"--out", out("huge.pdf")}, {"--out", out("huge.png"), "--dpi", "50"}};
     for (const QStringList &output : outputs) {
-        const auto r =
-            runRender(QStringList{"--data-dir", data_, design, "--printer", kPdfPrinter} + output);
+        const auto r = runRender(
+            QStringList {"--data-dir", data_, design, "--printer", kPdfPrinter} + output);
         EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(QStringLiteral("イメージが大きすぎて処理できません")))
             << r.err.toStdString();

@@ -22,8 +22,8 @@ TEST(SameSheet, TheWindowsStartAndTheRenderToolGiveOneLayout)
         QFile::remove(def);
         ASSERT_TRUE(QFile::copy(QStringLiteral(YK_TEST_DATA_DIR "/cli/") + file, def));
         ASSERT_TRUE(shop.load()) << file;
-        const QJsonObject window = cli::layoutJson(shop.doc->printers().printer()->name(),
-                                                   shop.doc->printers().currentSlot(), *shop.doc);
+        const QJsonObject window = cli::layoutJson(
+            shop.doc->printers().printer()->name(), shop.doc->printers().currentSlot(), *shop.doc);
 
         // The tool on the same folder, with no print server either, so both
         // take "PDF出力".
@@ -35,8 +35,8 @@ TEST(SameSheet, TheWindowsStartAndTheRenderToolGiveOneLayout)
             QString(), 60000, env);
         ASSERT_EQ(run.exitCode, 0) << file << run.err.toStdString();
         const QJsonObject tool = QJsonDocument::fromJson(run.out).object();
-        for (const char *part : {"printer", "printGeometry", "printOrigin", "sizes", "namesLayout",
-                                 "elements"})
+        for (const char *part :
+            {"printer", "printGeometry", "printOrigin", "sizes", "namesLayout", "elements"})
             EXPECT_EQ(window[part], tool[part]) << file << " " << part;
     }
 }

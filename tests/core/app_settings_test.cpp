@@ -16,7 +16,7 @@ TEST(AppSettings, PrinterNamesOfTheFirstTwoSlotsMustBeInstalled)
         {{"PX-G5300", "EW-M752T", "gone", "gone"}, {"PX-G5300", "EW-M752T", "gone", "gone"}, true},
         {{"gone", "gone", "", ""}, {"", "", "", ""}, false},
         {{"px-g5300", "EW-M752T ", "", ""}, {"", "", "", ""}, false}, // exact names only
-        {{"", "PX-G5300", "", ""}, {"", "PX-G5300", "", ""}, false},  // slot 0 on the default
+        {{"", "PX-G5300", "", ""}, {"", "PX-G5300", "", ""}, false}, // slot 0 on the default
     };
     for (const Case &c : cases) {
         AppSettings s;

@@ -33,8 +33,7 @@ TEST(DayNumber, CountsDaysFromTheEndOf1899WithTheTimeAsFraction)
 TEST(DayNumber, RoundTripsToTheMillisecondThroughText)
 {
     const QDateTime times[] = {{QDate(2024, 12, 31), QTime(23, 59, 59, 999)},
-                               {QDate(2031, 1, 1), QTime(0, 0, 0, 1)},
-                               {QDate(2025, 6, 1), QTime(12, 34, 56, 789)}};
+        {QDate(2031, 1, 1), QTime(0, 0, 0, 1)}, {QDate(2025, 6, 1), QTime(12, 34, 56, 789)}};
     for (const QDateTime &t : times) {
         MemorySettingsStore s;
         writeLastExitTime(s, t);

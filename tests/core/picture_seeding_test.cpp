@@ -36,19 +36,19 @@ TEST(PictureSeeding, FillsOnlyFoldersThatHoldNoFile)
     touch(temp.path() + "/OrgMusubi/knot.emf", "knot");
     touch(temp.path() + "/OrgLogo/logo.emf", "logo");
 
-    QDir().mkpath(paths.templates());                  // empty: filled
+    QDir().mkpath(paths.templates()); // empty: filled
     touch(paths.musubi() + "/mine.emf", "shop's own"); // one file: left alone
-    QDir().mkpath(paths.logos() + "/sub");             // only a sub-folder: filled
+    QDir().mkpath(paths.logos() + "/sub"); // only a sub-folder: filled
     // Frame and Bkgd are missing: created and filled from the factory pictures.
 
     seedPictureFolders(paths);
 
-    EXPECT_EQ(filesIn(paths.templates()), (QStringList{"円.emf", "四角.jpg"}));
+    EXPECT_EQ(filesIn(paths.templates()), (QStringList {"円.emf", "四角.jpg"}));
     QFile copied(paths.templates() + "/円.emf");
     ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
     EXPECT_EQ(copied.readAll(), QByteArray("circle"));
-    EXPECT_EQ(filesIn(paths.musubi()), QStringList{"mine.emf"});
-    EXPECT_EQ(filesIn(paths.logos()), QStringList{"logo.emf"});
+    EXPECT_EQ(filesIn(paths.musubi()), QStringList {"mine.emf"});
+    EXPECT_EQ(filesIn(paths.logos()), QStringList {"logo.emf"});
     EXPECT_FALSE(filesIn(paths.frames()).isEmpty());
     EXPECT_FALSE(filesIn(paths.backgrounds()).isEmpty());
     EXPECT_EQ(filesIn(paths.frames()), filesIn(paths.seedFolder("Frame")));
@@ -56,7 +56,7 @@ TEST(PictureSeeding, FillsOnlyFoldersThatHoldNoFile)
     // A second start changes nothing, even after the operator emptied a seed.
     QFile::remove(temp.path() + "/OrgTemplate/四角.jpg");
     seedPictureFolders(paths);
-    EXPECT_EQ(filesIn(paths.templates()), (QStringList{"円.emf", "四角.jpg"}));
+    EXPECT_EQ(filesIn(paths.templates()), (QStringList {"円.emf", "四角.jpg"}));
 }
 
 TEST(PictureSeeding, EveryKindHasAFactoryPicture)

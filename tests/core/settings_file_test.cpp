@@ -1,7 +1,7 @@
-#include "sheet/default_data_files.h"
-#include "settings/settings_file.h"
 #include "core/setting_ranges.h"
 #include "platform/code_page.h"
+#include "settings/settings_file.h"
+#include "sheet/default_data_files.h"
 #include "support/file_lines.h"
 #include "support/scripted_messages.h"
 
@@ -23,7 +23,7 @@ namespace yk::core {
 // A failed comparison shows the settings as the file would hold them.
 void PrintTo(const AppSettings &s, std::ostream *os)
 {
-    *os << "\n" << fromSjis(settingsFileBytes(s, DesignInks{})).toStdString();
+    *os << "\n" << fromSjis(settingsFileBytes(s, DesignInks {})).toStdString();
 }
 } // namespace yk::core
 
@@ -34,13 +34,22 @@ QByteArray fileOf(const QStringList &lines)
     return toSjis(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
-QStringList linesOf(const QByteArray &bytes) { return yk::test::crLfLines(bytes); }
+QStringList linesOf(const QByteArray &bytes)
+{
+    return yk::test::crLfLines(bytes);
+}
 
 // The line index (0-based) of item k in a file with n font names.
-int lineOf(int item, int fontCount = 2) { return item <= 15 ? item - 1 : item + fontCount - 2; }
+int lineOf(int item, int fontCount = 2)
+{
+    return item <= 15 ? item - 1 : item + fontCount - 2;
+}
 
 // The settings file the program ships: items 1 to 87.
-QStringList shippedLines() { return linesOf(yk::sheet::defaultFileContent(settingsFileName())); }
+QStringList shippedLines()
+{
+    return linesOf(yk::sheet::defaultFileContent(settingsFileName()));
+}
 
 AppSettings parsed(const QByteArray &bytes)
 {
@@ -75,7 +84,7 @@ AppSettings unusualSettings()
     s.inkPalette = {1, 16565816, 1401599, 16729855, 13619151, 16777215, 7, 8};
     s.legacyColours = {7105791, 15328129, 6602041, 4784127, 13800923, 14868704};
     s.fontList = {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("a,b \"c\""), QString(),
-                  QStringLiteral("HG正楷書体-PRO")};
+        QStringLiteral("HG正楷書体-PRO")};
     s.basicFont = QStringLiteral("@ＭＳ Ｐ明朝");
     s.basicColorIndex = 4;
     for (int i = 0; i < 4; ++i) {
@@ -97,8 +106,8 @@ AppSettings unusualSettings()
     s.shopNameSize = 14;
     s.shopNameColorIndex = 3;
     s.shopNamePosition = 1;
-    s.gaijiFonts = {GaijiFont{QStringLiteral("外字A"), -4032}, GaijiFont{QString(), 0},
-                    GaijiFont{QStringLiteral("外字C"), 32767}};
+    s.gaijiFonts = {GaijiFont {QStringLiteral("外字A"), -4032}, GaijiFont {QString(), 0},
+        GaijiFont {QStringLiteral("外字C"), 32767}};
     s.autoBackupOff = true;
     s.photoRetention = 11;
     s.scannerName = QStringLiteral("EPSON GT-X980");
@@ -115,15 +124,15 @@ TEST(SettingsFile, ShippedFileReadsAsShipped)
     EXPECT_EQ(s.namesVerticalPos, 53);
     EXPECT_EQ(s.titleSizeRatio, 25); // the settings dialog shows 50
     EXPECT_EQ(s.fontList,
-              QStringList({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("ＭＳ Ｐ明朝")}));
-    EXPECT_EQ(s.omoteAuto, (AutoSizeRule{30, 4, 92, 20}));
-    EXPECT_EQ(s.namesAuto, (AutoSizeRule{10, 5, 90, 14}));
+        QStringList({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("ＭＳ Ｐ明朝")}));
+    EXPECT_EQ(s.omoteAuto, (AutoSizeRule {30, 4, 92, 20}));
+    EXPECT_EQ(s.namesAuto, (AutoSizeRule {10, 5, 90, 14}));
     EXPECT_EQ(s.defaultCenterMode, 1);
     EXPECT_TRUE(s.namesCentred);
     EXPECT_FALSE(s.nameAlign);
     EXPECT_EQ(s.inkPalette[1], 16565816);
     EXPECT_EQ(s.legacyColours[5], 14868704);
-    EXPECT_EQ(s.gaijiFonts[0], (GaijiFont{QStringLiteral("ミラユ外字太楷書"), -2240}));
+    EXPECT_EQ(s.gaijiFonts[0], (GaijiFont {QStringLiteral("ミラユ外字太楷書"), -2240}));
     EXPECT_EQ(s.basicFont, QStringLiteral("@ＭＳ Ｐ明朝"));
     EXPECT_EQ(s.shopNameFont, QStringLiteral("@"));
     EXPECT_TRUE(s.printerSlots[0].forceStandardPaper);
@@ -140,7 +149,7 @@ TEST(SettingsFile, ShippedFileWritesBackAsShippedPlusTheNewerItems)
     // hidden after reading and for the sheet inks, which the reader drops.
     const QByteArray shipped = yk::sheet::defaultFileContent(settingsFileName());
     ASSERT_FALSE(shipped.isEmpty());
-    const QByteArray written = settingsFileBytes(parsed(shipped), DesignInks{});
+    const QByteArray written = settingsFileBytes(parsed(shipped), DesignInks {});
     EXPECT_TRUE(written.startsWith(shipped));
     EXPECT_EQ(written.mid(shipped.size()), QByteArray("\r\n\r\n\r\n\r\n 0 \r\n")); // items 88-92
 }
@@ -149,7 +158,7 @@ TEST(SettingsFile, WrittenSettingsReadBackTheSame)
 {
     AppSettings s = unusualSettings();
     s.showNoBackgroundOption = true;
-    const QByteArray bytes = settingsFileBytes(s, DesignInks{});
+    const QByteArray bytes = settingsFileBytes(s, DesignInks {});
     EXPECT_EQ(linesOf(bytes).size(), 92 + s.fontList.size() - 1);
     AppSettings back = parsed(bytes);
     EXPECT_FALSE(back.showNoBackgroundOption); // every run starts with the option hidden
@@ -162,7 +171,7 @@ TEST(SettingsFile, WrittenSettingsReadBackTheSame)
 
 TEST(SettingsFile, NegativeFirstCodeKeepsItsPrintedForm)
 {
-    const QStringList lines = linesOf(settingsFileBytes(AppSettings(), DesignInks{}));
+    const QStringList lines = linesOf(settingsFileBytes(AppSettings(), DesignInks {}));
     EXPECT_EQ(lines[lineOf(59)], QStringLiteral("-2240 "));
     EXPECT_EQ(lines[lineOf(61)], QStringLiteral("-1984 "));
     EXPECT_EQ(lines[lineOf(63)], QStringLiteral("-1728 "));
@@ -193,7 +202,7 @@ TEST(SettingsFile, FileEndingEarlyKeepsFreshValuesForTheRest)
 
     // Ends inside a group: what stands is read, the group's missing items stay fresh.
     const AppSettings midGroup = parsed(fileOf(shipped.mid(0, lineOf(19))));
-    EXPECT_EQ(midGroup.omoteAuto, (AutoSizeRule{30, 4, 10, 10}));
+    EXPECT_EQ(midGroup.omoteAuto, (AutoSizeRule {30, 4, 10, 10}));
     EXPECT_EQ(midGroup.furiganaSizeRatio, 60);
 
     // Ends inside items 2-15: the missing ones stay fresh.
@@ -231,7 +240,7 @@ TEST(SettingsFile, EmptyFontListIsFollowedDirectlyByTheNextItem)
     AppSettings s;
     s.fontList.clear();
     s.namesCentred = false;
-    const QStringList lines = linesOf(settingsFileBytes(s, DesignInks{}));
+    const QStringList lines = linesOf(settingsFileBytes(s, DesignInks {}));
     EXPECT_EQ(lines[lineOf(14)], QStringLiteral(" 0 "));
     EXPECT_EQ(lines[lineOf(14) + 1], QStringLiteral(" 0 ")); // item 16, off
     EXPECT_EQ(lines[lineOf(14) + 2], QStringLiteral(" 1 ")); // item 17, fixed
@@ -283,7 +292,7 @@ TEST(SettingsFile, UnusableNumbersKeepTheFreshValueAndTheFileInStep)
 
 TEST(SettingsFile, SheetInksAreWrittenButNeverRead)
 {
-    const DesignInks inks{1, 2, 3, 4, 0, 1, 2, 3};
+    const DesignInks inks {1, 2, 3, 4, 0, 1, 2, 3};
     const QStringList lines = linesOf(settingsFileBytes(AppSettings(), inks));
     EXPECT_EQ(lines[lineOf(30)], QStringLiteral(" 1 "));
     EXPECT_EQ(lines[lineOf(31)], QStringLiteral("2,3,4,0,1"));
@@ -309,7 +318,7 @@ TEST(SettingsFile, LoadingReportsADamagedFileAndStartsAfresh)
     EXPECT_TRUE(messages.shown.empty());
 
     for (const QByteArray &damaged :
-         {QByteArray("NOSHI CUSTOM SETTINGS\r\n 0 \r\n"), QByteArray()}) {
+        {QByteArray("NOSHI CUSTOM SETTINGS\r\n 0 \r\n"), QByteArray()}) {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(damaged);
@@ -331,7 +340,7 @@ TEST(SettingsFile, SavedFileLoadsBackAndAFailedSaveIsReported)
     yk::test::ScriptedMessages messages;
     const AppSettings s = unusualSettings();
 
-    ASSERT_TRUE(saveSettings(path, s, DesignInks{}, messages));
+    ASSERT_TRUE(saveSettings(path, s, DesignInks {}, messages));
     AppSettings back;
     EXPECT_EQ(loadSettings(path, back, messages), SettingsLoad::Read);
     EXPECT_EQ(back.shopNameText, s.shopNameText);
@@ -339,7 +348,7 @@ TEST(SettingsFile, SavedFileLoadsBackAndAFailedSaveIsReported)
     EXPECT_TRUE(messages.shown.empty());
 
     const QString nowhere = QDir(dir.path()).filePath(QStringLiteral("gone/NOSHI.INI"));
-    EXPECT_FALSE(saveSettings(nowhere, s, DesignInks{}, messages));
+    EXPECT_FALSE(saveSettings(nowhere, s, DesignInks {}, messages));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("設定ファイル [NOSHI.INI]")));
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Error);
@@ -351,7 +360,7 @@ TEST(SettingsFile, SavedFileLoadsBackAndAFailedSaveIsReported)
 TEST(SettingsFile, NumbersOutOfRangeAreHeldOrStartFresh)
 {
     const AppSettings written = unusualSettings();
-    const QStringList base = linesOf(settingsFileBytes(written, DesignInks{}));
+    const QStringList base = linesOf(settingsFileBytes(written, DesignInks {}));
     const int fonts = static_cast<int>(written.fontList.size());
     struct Case {
         int item;
@@ -371,11 +380,11 @@ TEST(SettingsFile, NumbersOutOfRangeAreHeldOrStartFresh)
         {19, " 2147483647 ", [](const AppSettings &s) { return s.omoteAuto.baseChars; }, 16},
         {20, " 1000 ", [](const AppSettings &s) { return s.omoteAuto.paperProportion; }, 100},
         {23, " 9 ", [](const AppSettings &s) { return s.defaultCenterMode; },
-         fresh.defaultCenterMode},
+            fresh.defaultCenterMode},
         {29, "-1,16777216,0,0,0,0,0,0", [](const AppSettings &s) { return s.inkPalette[0]; },
-         fresh.inkPalette[0]},
+            fresh.inkPalette[0]},
         {29, "-1,16777216,0,0,0,0,0,0", [](const AppSettings &s) { return s.inkPalette[1]; },
-         fresh.inkPalette[1]},
+            fresh.inkPalette[1]},
         {41, " 0 ", [](const AppSettings &s) { return s.namesAuto.baseChars; }, 1},
         {46, "-2147483648 ", [](const AppSettings &s) { return s.omoteVerticalPos; }, 40},
         {47, " 2147483647 ", [](const AppSettings &s) { return s.namesVerticalPos; }, 60},
@@ -385,7 +394,7 @@ TEST(SettingsFile, NumbersOutOfRangeAreHeldOrStartFresh)
         {51, " 16777216 ", [](const AppSettings &s) { return s.gridColour; }, fresh.gridColour},
         {54, "-2147483648 ", [](const AppSettings &s) { return s.shopNameSize; }, 1},
         {56, " 2 ", [](const AppSettings &s) { return s.shopNamePosition; },
-         fresh.shopNamePosition},
+            fresh.shopNamePosition},
         {65, "-1 ", [](const AppSettings &s) { return s.photoRetention; }, 0},
         {65, " 2147483647 ", [](const AppSettings &s) { return s.photoRetention; }, 119},
         {86, " 101 ", [](const AppSettings &s) { return s.printerSlots[3].lightInkDensity; }, 100},
@@ -407,7 +416,7 @@ TEST(SettingsFile, NumbersOutOfRangeAreHeldOrStartFresh)
 TEST(SettingsFile, ExtremeNumbersEverywhereReadBackInRange)
 {
     namespace R = settingRanges;
-    const QStringList base = linesOf(settingsFileBytes(unusualSettings(), DesignInks{}));
+    const QStringList base = linesOf(settingsFileBytes(unusualSettings(), DesignInks {}));
     const QRegularExpression number(QStringLiteral("^[ -]\\d+ $"));
     for (const char *extreme : {" 2147483647 ", "-2147483648 ", " 1e308 ", "-1e308 "}) {
         QStringList lines = base;

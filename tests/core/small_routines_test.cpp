@@ -29,24 +29,26 @@ TEST(SmallRoutines, ClampAndStrictHitTest)
     EXPECT_EQ(clampToArea(QSize(400, 300), 400, 12), QPoint(399, 12));
     EXPECT_EQ(clampToArea(QSize(0, 0), 7, -7), QPoint(0, 0));
 
-    const ShortRect r{10, 20, 100, 50};
+    const ShortRect r {10, 20, 100, 50};
     const std::tuple<int, int, bool> points[] = {
-        {11, 21, true},  {109, 69, true}, {10, 40, false}, {110, 40, false},
-        {50, 20, false}, {50, 70, false}, {9, 40, false},
+        {11, 21, true},
+        {109, 69, true},
+        {10, 40, false},
+        {110, 40, false},
+        {50, 20, false},
+        {50, 70, false},
+        {9, 40, false},
     };
     for (auto [x, y, inside] : points)
         EXPECT_EQ(pointInRect(r, x, y), inside) << x << "," << y;
     // Near the 16-bit limit the right edge must not wrap round.
-    EXPECT_TRUE(pointInRect(ShortRect{32000, 0, 32000, 10}, 40000, 5));
+    EXPECT_TRUE(pointInRect(ShortRect {32000, 0, 32000, 10}, 40000, 5));
 }
 
 TEST(SmallRoutines, ScreenSmallerThan800By600EndsTheProgram)
 {
-    const std::pair<QSize, bool> screens[] = {{{799, 600}, false},
-                                              {{800, 599}, false},
-                                              {{800, 600}, true},
-                                              {{1920, 1080}, true},
-                                              {{1024, 768}, true}};
+    const std::pair<QSize, bool> screens[] = {{{799, 600}, false}, {{800, 599}, false},
+        {{800, 600}, true}, {{1920, 1080}, true}, {{1024, 768}, true}};
     for (auto [size, ok] : screens) {
         yk::test::ScriptedMessages m;
         EXPECT_EQ(checkScreenSize(size, m), ok ? Outcome::Continue : Outcome::EndProgram);

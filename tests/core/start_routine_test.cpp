@@ -54,12 +54,12 @@ protected:
     QString data = temp.path() + QStringLiteral("/data");
     MemorySettingsStore settings;
     ScriptedMessages messages;
-    QDateTime exitTime{QDate(2024, 3, 31), QTime(18, 30)};
+    QDateTime exitTime {QDate(2024, 3, 31), QTime(18, 30)};
 
     StartRoutine routine(StartupHooks hooks = {})
     {
-        return StartRoutine(settings, messages, AppPaths(data), std::move(hooks),
-                            [this] { return exitTime; });
+        return StartRoutine(
+            settings, messages, AppPaths(data), std::move(hooks), [this] { return exitTime; });
     }
     QString start() const { return settings.value(keys::kBoot, keys::kStart, {}); }
 };
@@ -74,9 +74,12 @@ TEST_F(StartRoutineTest, CrashFlagAsksOnlyForOneAndYesDropsTheRememberedState)
         bool asks;
         bool filesRemain;
     } cases[] = {
-        {"1", MessageAnswer::Yes, true, false}, {"1", MessageAnswer::No, true, true},
-        {"2", MessageAnswer::Yes, false, true}, {"0", MessageAnswer::Yes, false, true},
-        {"", MessageAnswer::Yes, false, true},  {"yes", MessageAnswer::Yes, false, true},
+        {"1", MessageAnswer::Yes, true, false},
+        {"1", MessageAnswer::No, true, true},
+        {"2", MessageAnswer::Yes, false, true},
+        {"0", MessageAnswer::Yes, false, true},
+        {"", MessageAnswer::Yes, false, true},
+        {"yes", MessageAnswer::Yes, false, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.stored);
@@ -87,7 +90,7 @@ TEST_F(StartRoutineTest, CrashFlagAsksOnlyForOneAndYesDropsTheRememberedState)
         settings = MemorySettingsStore();
         if (*c.stored)
             settings.setValue(keys::kBoot, keys::kStart, QString::fromLatin1(c.stored));
-        messages = ScriptedMessages{c.answer};
+        messages = ScriptedMessages {c.answer};
 
         FakeHost host;
         QString flagWhileRunning;
@@ -97,8 +100,8 @@ TEST_F(StartRoutineTest, CrashFlagAsksOnlyForOneAndYesDropsTheRememberedState)
         ASSERT_EQ(messages.shown.size(), c.asks ? 1u : 0u);
         if (c.asks) {
             const auto &m = messages.shown[0];
-            EXPECT_EQ(m.text,
-                      QStringLiteral("前回正常終了していません。画面情報を初期化しますか？"));
+            EXPECT_EQ(
+                m.text, QStringLiteral("前回正常終了していません。画面情報を初期化しますか？"));
             EXPECT_EQ(m.title, applicationTitle());
             EXPECT_EQ(m.icon, MessageIcon::Question);
             EXPECT_EQ(m.buttons, MessageButtons::YesNo);
@@ -152,8 +155,8 @@ TEST_F(StartRoutineTest, RunsTheStepsInOrderAndHandsTheStateToTheMainWindow)
     StartRoutine r = routine(hooks);
     EXPECT_EQ(r.run(host), StartResult::Finished);
 
-    EXPECT_EQ(order, (std::vector<QString>{"claim", "restore", "repair", "open"}));
-    EXPECT_EQ(host.calls, (std::vector<QString>{"open", "run", "close"}));
+    EXPECT_EQ(order, (std::vector<QString> {"claim", "restore", "repair", "open"}));
+    EXPECT_EQ(host.calls, (std::vector<QString> {"open", "run", "close"}));
     EXPECT_TRUE(foldersReadyForRestore);
     EXPECT_TRUE(deletedBeforeRestore);
     EXPECT_EQ(seenLastExit, lastExit);
@@ -169,7 +172,7 @@ TEST_F(StartRoutineTest, EndingDuringStartLeavesTheCrashFlagAndWritesNoExit)
     FakeHost host;
     host.openOutcome = Outcome::EndProgram;
     EXPECT_EQ(routine().run(host), StartResult::EndedDuringStart);
-    EXPECT_EQ(host.calls, std::vector<QString>{"open"});
+    EXPECT_EQ(host.calls, std::vector<QString> {"open"});
     EXPECT_EQ(start(), QStringLiteral("1"));
     EXPECT_TRUE(settings.value(keys::kSysspx, keys::kLastExit, {}).isEmpty());
 }

@@ -44,13 +44,13 @@ TEST(WindowPlacement, StoredTextBecomesAPlanFieldByField)
 TEST(WindowPlacement, WritesTwipsAsPlainNumbersAndReadsThemBack)
 {
     EXPECT_EQ(formatWindowPlacement(WindowShowState::Normal, QRect(10, 20, 800, 600), 96, 96),
-              QStringLiteral("0,150,300,12000,9000"));
+        QStringLiteral("0,150,300,12000,9000"));
     EXPECT_EQ(
         formatWindowPlacement(WindowShowState::Maximised, QRect(-8, -8, 1936, 1056), 120, 120),
         QStringLiteral("2,-96,-96,23232,12672"));
     // A fraction only where the value has one.
     EXPECT_EQ(formatWindowPlacement(WindowShowState::Minimised, QRect(1, 2, 3, 4), 109, 96),
-              QStringLiteral("1,13.211,30,39.633,60"));
+        QStringLiteral("1,13.211,30,39.633,60"));
 
     for (double dpi : {72.0, 96.0, 109.0, 144.0, 157.5}) {
         const QRect r(-33, 17, 1021, 767);

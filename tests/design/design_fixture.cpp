@@ -14,11 +14,11 @@ SheetDesign distinctDesign(const std::array<catalog::PaperDef, 4> &papers)
     d.omoteOffsetY = -31;
 
     d.names = {QStringLiteral("山田 太郎"), QStringLiteral("花子"), QStringLiteral("一郎"),
-               QStringLiteral("二郎"),      QStringLiteral("三郎"), QStringLiteral("四郎")};
+        QStringLiteral("二郎"), QStringLiteral("三郎"), QStringLiteral("四郎")};
     d.nameSize = 33;
     d.nameAutoSize = true;
     d.furigana = {QStringLiteral("やまだ"), QStringLiteral("はなこ"), QStringLiteral("いちろう"),
-                  QStringLiteral("じろう"), QStringLiteral("さぶろう"), QStringLiteral("しろう")};
+        QStringLiteral("じろう"), QStringLiteral("さぶろう"), QStringLiteral("しろう")};
     d.furiSize = 14;
     d.address = QStringLiteral("東京都千代田区１－２－３");
     d.addressSize = 19;

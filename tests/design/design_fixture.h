@@ -14,11 +14,11 @@
 namespace yk::test {
 
 struct DesignFixture {
-    std::array<catalog::PaperDef, 4> papers{};
-    QStringList inscriptions{QStringLiteral("御祝"), QStringLiteral("御中元"),
-                             QStringLiteral("御歳暮"), QStringLiteral("寿")};
-    design::DefaultFaces faces{QStringLiteral("@表書体"), QStringLiteral("@名前体"),
-                               QStringLiteral("@添書体"), QStringLiteral("@自由体")};
+    std::array<catalog::PaperDef, 4> papers {};
+    QStringList inscriptions {QStringLiteral("御祝"), QStringLiteral("御中元"),
+        QStringLiteral("御歳暮"), QStringLiteral("寿")};
+    design::DefaultFaces faces {QStringLiteral("@表書体"), QStringLiteral("@名前体"),
+        QStringLiteral("@添書体"), QStringLiteral("@自由体")};
     ScriptedMessages messages;
     // Every photo loads unless a test says otherwise.
     std::function<bool(const QString &)> loadPhoto = [](const QString &) { return true; };

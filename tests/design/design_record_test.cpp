@@ -17,7 +17,10 @@ using yk::test::distinctDesign;
 namespace {
 
 // Line n (1-based) of a record.
-QString &line(QStringList &record, int n) { return record[n - 1]; }
+QString &line(QStringList &record, int n)
+{
+    return record[n - 1];
+}
 
 // The design as the reset before reading leaves it.
 SheetDesign afterReset(SheetDesign d, const DefaultFaces &faces)
@@ -50,23 +53,22 @@ SheetDesign afterReset(SheetDesign d, const DefaultFaces &faces)
 TEST(DesignRecord, WritesEveryFieldOnItsLine)
 {
     DesignFixture f;
-    const QStringList expected = {
-        " 3 ", "-11 ", " 12 ", "-13 ", " 14 ", " 1 ", " 77 ", " 0 ", " 1 ",
-        "山田 太郎", "花子", "一郎", "二郎", "三郎", "四郎", // 10-15
-        "33", "東京都千代田区１－２－３", "19", "㈱髙﨑商店", "27", "代表取締役", "16",
-        "False", "5", " 1 ", " 2 ", "御歳暮\t山田", "\"最近1\"", "\"メーカー1\"", "-31 ", // 30
+    const QStringList expected = {" 3 ", "-11 ", " 12 ", "-13 ", " 14 ", " 1 ", " 77 ", " 0 ",
+        " 1 ", "山田 太郎", "花子", "一郎", "二郎", "三郎", "四郎", // 10-15
+        "33", "東京都千代田区１－２－３", "19", "㈱髙﨑商店", "27", "代表取締役", "16", "False",
+        "5", " 1 ", " 2 ", "御歳暮\t山田", "\"最近1\"", "\"メーカー1\"", "-31 ", // 30
         "14", "\"やまだ\"", "\"はなこ\"", "\"いちろう\"", "\"じろう\"", "\"さぶろう\"",
-        "\"しろう\"", "今後とも\tよろしく", " 299 ", "-5 ", "44", " 0 ", " 1 ", "-7 ",
-        " 2 ", " 12 ", // 46
+        "\"しろう\"", "今後とも\tよろしく", " 299 ", "-5 ", "44", " 0 ", " 1 ", "-7 ", " 2 ",
+        " 12 ", // 46
         "自由一", " 21 ", " 1 ", "-104 ", " 8 ", "自由二", " 22 ", " 0 ", " 17 ", "-9 ",
-        "EPSON PX-105", "-4,-2,-1,0,1,2,-3,3", "3,645,322,12,55,-246,8,-3,2,2",
-        "1,3,4,1,2,3,2,4,1", "P0001.jpg", "/data/Musubi/m1.emf", "/data/Bkgd/b1.jpg",
+        "EPSON PX-105", "-4,-2,-1,0,1,2,-3,3", "3,645,322,12,55,-246,8,-3,2,2", "1,3,4,1,2,3,2,4,1",
+        "P0001.jpg", "/data/Musubi/m1.emf", "/data/Bkgd/b1.jpg",
         "/data/Template/t1.emf", // 64
-        "@書体0", "@書体1", "@書体7", "@書体2", "@書体3", "@書体4", "@書体5", "@書体6",
-        "360,180", "/data/Logo/l1.emf", "-40,70,17", "23,4,1", // 76
-        "二行0", "二行1", "二行2", "二行3", "二行4", "二行5",
-        "100,101,102,103,104,105,106,107", "-200,-201,-202,-203,-204,-205,-206,-207",
-        "@書体8", "二行6", "二行7", "/data/Frame/f1.emf", " 1 ", // 89
+        "@書体0", "@書体1", "@書体7", "@書体2", "@書体3", "@書体4", "@書体5", "@書体6", "360,180",
+        "/data/Logo/l1.emf", "-40,70,17", "23,4,1", // 76
+        "二行0", "二行1", "二行2", "二行3", "二行4", "二行5", "100,101,102,103,104,105,106,107",
+        "-200,-201,-202,-203,-204,-205,-206,-207", "@書体8", "二行6", "二行7", "/data/Frame/f1.emf",
+        " 1 ", // 89
         "", "", "", "", "", "", ""};
     ASSERT_EQ(expected.size(), kDesignRecordLines);
     EXPECT_EQ(DesignFixture::recordOf(distinctDesign(f.papers)), expected);
@@ -79,7 +81,7 @@ TEST(DesignRecord, WriterKeepsOneValuePerLine)
     d.currentPaper.name = QStringLiteral("\"特選\" 大判");
     d.furigana[0] = QStringLiteral("a,\"b\"");
     d.names[0] = QStringLiteral("山田\r\n太郎"); // pasted with a line break
-    d.address = QStringLiteral("\"引用\"");       // raw lines keep quotes
+    d.address = QStringLiteral("\"引用\""); // raw lines keep quotes
     QStringList record = DesignFixture::recordOf(d);
     ASSERT_EQ(record.size(), kDesignRecordLines);
     EXPECT_EQ(line(record, 28), QStringLiteral("\"＂特選＂ 大判\""));
@@ -166,8 +168,7 @@ TEST(DesignRecord, VersionTwoLeavesWhatItDoesNotCarry)
 TEST(DesignRecord, PhotoLineByItemCount)
 {
     struct Expect {
-        int flags, photoX, photoY, photoSize, templateX, templateY, templateSize, bright, asp,
-            base;
+        int flags, photoX, photoY, photoSize, templateX, templateY, templateSize, bright, asp, base;
     };
     // Before: photo at 645,322, template at 55,-246 (distinctDesign).
     const std::vector<std::pair<const char *, Expect>> cases = {
@@ -187,14 +188,13 @@ TEST(DesignRecord, PhotoLineByItemCount)
         line(record, 59) = QString::fromLatin1(items);
         SheetDesign d = distinctDesign(f.papers);
         ASSERT_TRUE(f.read(record, d).complete()) << items;
-        const Expect got = {d.pictureFlags, d.photoX,    d.photoY,      d.photoSize,
-                            d.templateX,    d.templateY, d.templateSize, d.photoBright,
-                            d.templateAsp,  d.photoSizeBase};
+        const Expect got = {d.pictureFlags, d.photoX, d.photoY, d.photoSize, d.templateX,
+            d.templateY, d.templateSize, d.photoBright, d.templateAsp, d.photoSizeBase};
         EXPECT_EQ(std::memcmp(&got, &e, sizeof e), 0)
-            << items << ": flags " << got.flags << " photo " << got.photoX << ","
-            << got.photoY << " size " << got.photoSize << " template " << got.templateX << ","
-            << got.templateY << " size " << got.templateSize << " bright " << got.bright
-            << " asp " << got.asp << " base " << got.base;
+            << items << ": flags " << got.flags << " photo " << got.photoX << "," << got.photoY
+            << " size " << got.photoSize << " template " << got.templateX << "," << got.templateY
+            << " size " << got.templateSize << " bright " << got.bright << " asp " << got.asp
+            << " base " << got.base;
     }
 }
 
@@ -208,10 +208,10 @@ TEST(DesignRecord, WidthAndInkListsByItemCount)
     };
     const std::vector<Case> cases = {
         {"1,2,3,4,5,6,7", "1,2,3,4,1,2,3", {}, {}},
-        {"1,2,3,4,5,6,-7,-1", "1,2,3,4,1,2,3,4",
-         {1, -7, 2, 3, 4, 5, 6, -1, 0}, {1, 3, 2, 3, 4, 1, 2, 4, 0}},
-        {"8,-8,3,4,5,6,7,-1,5", "5,-1,3,4,1,2,3,4,2",
-         {0, 7, 0, 3, 4, 5, 6, -1, 0}, {0, 3, 0, 3, 4, 1, 2, 4, 2}},
+        {"1,2,3,4,5,6,-7,-1", "1,2,3,4,1,2,3,4", {1, -7, 2, 3, 4, 5, 6, -1, 0},
+            {1, 3, 2, 3, 4, 1, 2, 4, 0}},
+        {"8,-8,3,4,5,6,7,-1,5", "5,-1,3,4,1,2,3,4,2", {0, 7, 0, 3, 4, 5, 6, -1, 0},
+            {0, 3, 0, 3, 4, 1, 2, 4, 2}},
     };
     for (const Case &c : cases) {
         DesignFixture f;
@@ -265,8 +265,12 @@ TEST(DesignRecord, PhotoMustLoadFromThePhotoFolder)
     bad.close();
 
     const std::vector<std::pair<QString, bool>> cases = {
-        {"P1.png", true},     {"missing.jpg", false},        {"", false},
-        {"bad.jpg", false},   {"../outside.png", false},     {"..", false},
+        {"P1.png", true},
+        {"missing.jpg", false},
+        {"", false},
+        {"bad.jpg", false},
+        {"../outside.png", false},
+        {"..", false},
     };
     for (const auto &[file, kept] : cases) {
         DesignFixture f;
@@ -363,15 +367,32 @@ TEST(DesignRecord, OutOfRangeValuesAreHeldToTheirRanges)
         EXPECT_EQ(c.field(d), c.expected) << "line " << c.line << ": \"" << c.value << "\"";
     }
     const std::vector<Case> cases = {
-        {45, " 5 ", centre, 2},     {45, "-1 ", centre, 0},     {46, " 600 ", items, 500},
-        {46, "-3 ", items, 0},      {44, " 30 ", spacing, 20},  {44, "-30 ", spacing, -20},
-        {24, "0", copies, 1},       {24, "150", copies, 99},    {16, "0", names, 1},
-        {16, "400", names, 300},    {31, "0", furi, 1},         {41, "301", soe, 300},
-        {53, " 0 ", free1, 1},      {7, " 0 ", omote, 151},     {7, " 301 ", omote, 151},
-        {89, " 2 ", fit, 1},        {89, "", fit, 0},           {76, "0,0,0", free2, 20},
-        {76, "301,0,0", free2, 300}, {76, "5,0", free2, 23},    {75, "1,2,99", logo, 10},
-        {75, "1,2", logoX, -40},    {75, "1,2,3,4", logoX, -40}, {73, "600", dpi, 0},
-        {83, "1,2,3", free2X, 3103}, {83, "", free2X, 102103},
+        {45, " 5 ", centre, 2},
+        {45, "-1 ", centre, 0},
+        {46, " 600 ", items, 500},
+        {46, "-3 ", items, 0},
+        {44, " 30 ", spacing, 20},
+        {44, "-30 ", spacing, -20},
+        {24, "0", copies, 1},
+        {24, "150", copies, 99},
+        {16, "0", names, 1},
+        {16, "400", names, 300},
+        {31, "0", furi, 1},
+        {41, "301", soe, 300},
+        {53, " 0 ", free1, 1},
+        {7, " 0 ", omote, 151},
+        {7, " 301 ", omote, 151},
+        {89, " 2 ", fit, 1},
+        {89, "", fit, 0},
+        {76, "0,0,0", free2, 20},
+        {76, "301,0,0", free2, 300},
+        {76, "5,0", free2, 23},
+        {75, "1,2,99", logo, 10},
+        {75, "1,2", logoX, -40},
+        {75, "1,2,3,4", logoX, -40},
+        {73, "600", dpi, 0},
+        {83, "1,2,3", free2X, 3103},
+        {83, "", free2X, 102103},
     };
     for (const Case &c : cases) {
         DesignFixture f;
@@ -393,9 +414,9 @@ TEST(DesignRecord, RecentButtonsSelectedByTheRecord)
     };
     const std::vector<Case> cases = {
         {" 1 ", " 2 ", " 3 ", true, 3, 2, 2},
-        {" 1 ", " 0 ", "-1 ", true, 0, 0, 0},   // an inscription without a button: button 0
+        {" 1 ", " 0 ", "-1 ", true, 0, 0, 0}, // an inscription without a button: button 0
         {" 0 ", "-1 ", "-1 ", false, -1, 3, -1}, // "印刷しない"; the paper stays
-        {" 0 ", " 4 ", " 2 ", true, 2, 3, -1},   // a button chosen after "印刷しない" wins
+        {" 0 ", " 4 ", " 2 ", true, 2, 3, -1}, // a button chosen after "印刷しない" wins
     };
     for (const Case &c : cases) {
         DesignFixture f;
@@ -488,7 +509,7 @@ TEST(DesignRecord, NumberThatDoesNotParseStopsTheRecordButNotTheFile)
     EXPECT_EQ(r.status, DesignReadStatus::Damaged);
     EXPECT_EQ(r.damagedLine, 44);
     EXPECT_EQ(d.soeHorizontal, source.soeHorizontal); // line 43, read
-    EXPECT_EQ(d.nameSpacing, 0);                      // line 44 on: as before
+    EXPECT_EQ(d.nameSpacing, 0); // line 44 on: as before
     EXPECT_EQ(d.centerMode, 0);
     EXPECT_EQ(d.textFree[0], QString());
     EXPECT_EQ(d.photoFile, QString());

@@ -16,7 +16,8 @@ namespace {
 class RandomDesigns {
 public:
     explicit RandomDesigns(const std::array<yk::catalog::PaperDef, 4> &papers, unsigned seed)
-        : papers_(papers), rng_(seed)
+        : papers_(papers)
+        , rng_(seed)
     {
     }
 
@@ -142,9 +143,9 @@ private:
     // extensions included. A double quote only where the line is kept raw.
     QString text(bool quoteAllowed)
     {
-        static const QStringList pieces = {
-            "山", "田", "太", "郎", "御", "祝", "寿", "髙", "﨑", "㈱", "①", "ｱ", "ｶﾞ", "A", "z",
-            "0", " ", "　", ",", "－", "＂", "'", "#", "・", "ー", "（", "）", "〒", "Ⅲ"};
+        static const QStringList pieces
+            = {"山", "田", "太", "郎", "御", "祝", "寿", "髙", "﨑", "㈱", "①", "ｱ", "ｶﾞ", "A", "z",
+                "0", " ", "　", ",", "－", "＂", "'", "#", "・", "ー", "（", "）", "〒", "Ⅲ"};
         QString t;
         const int n = in(0, 12);
         for (int i = 0; i < n; ++i)

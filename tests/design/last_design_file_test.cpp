@@ -1,6 +1,6 @@
-#include "sheet/default_data_files.h"
 #include "design/last_design_file.h"
 #include "design_fixture.h"
+#include "sheet/default_data_files.h"
 #include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +43,7 @@ TEST(LastDesignFile, BuiltInFileReadsAndWritesBack)
     EXPECT_EQ(d.savedDpiX, 360);
     EXPECT_EQ(d.logoSize, 17);
     EXPECT_EQ(d.free2Size, 20); // 0 in the file: the size rule gives 20
-    EXPECT_EQ(d.fitNames, 0);   // an empty line reads as 0
+    EXPECT_EQ(d.fitNames, 0); // an empty line reads as 0
 
     ASSERT_TRUE(saveLastDesign(path, d));
     QStringList written = DesignFixture::linesOf(readWholeFile(path));
@@ -86,7 +86,7 @@ TEST(LastDesignFile, SavedDesignComesBack)
     SheetDesign back = f.freshDesign();
     ASSERT_TRUE(loadLastDesign(path, back, f.context())->complete());
     EXPECT_EQ(back, d);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"NOSHI.DEF"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList {"NOSHI.DEF"});
 }
 
 TEST(LastDesignFile, SavedAsUtf8ItIsReadAsMeantAndWrittenBackAsShiftJis)

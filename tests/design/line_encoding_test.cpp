@@ -10,8 +10,8 @@ TEST(LineEncoding, EncodesLineBreaksAsTabs)
 {
     const std::vector<std::pair<QString, QString>> cases = {
         {QStringLiteral("御祝\r\n山田"), QStringLiteral("御祝\t山田")},
-        {QStringLiteral("a\nb"), QStringLiteral("ab")},     // LF alone is dropped
-        {QStringLiteral("a\rb"), QStringLiteral("a\tb")},   // CR alone still breaks
+        {QStringLiteral("a\nb"), QStringLiteral("ab")}, // LF alone is dropped
+        {QStringLiteral("a\rb"), QStringLiteral("a\tb")}, // CR alone still breaks
         {QStringLiteral("a\tb\x01"), QStringLiteral("ab")}, // other controls dropped
         {QStringLiteral("\r\n寿\r\n"), QStringLiteral("\t寿\t")},
         {QString(), QString()},
@@ -29,7 +29,9 @@ TEST(LineEncoding, DecodesTabsAndEnclosingQuotes)
         {QStringLiteral("\"\""), QString()},
         {QStringLiteral("\"寿"), QStringLiteral("\"寿")},
         {QStringLiteral("\"a\tb\""), QStringLiteral("a\r\nb")},
-        {QStringLiteral("a\x02\x1f" "b"), QStringLiteral("ab")},
+        {QStringLiteral("a\x02\x1f"
+                        "b"),
+            QStringLiteral("ab")},
     };
     for (const auto &[line, text] : cases)
         EXPECT_EQ(decodeLine(line), text) << line.toStdString();
@@ -40,11 +42,16 @@ TEST(LineEncoding, DecodesTabsAndEnclosingQuotes)
 TEST(LineEncoding, TextsSurviveTheRoundTrip)
 {
     const QStringList texts = {
-        QStringLiteral("\"寿\""),       QStringLiteral("\"\""),
-        QStringLiteral("\"御祝\r\n山田\""), QStringLiteral("\"\"寿\"\""),
-        QStringLiteral("\""),           QStringLiteral("\"寿"),
-        QStringLiteral("寿\""),         QStringLiteral("御祝\r\n\"山田\""),
-        QStringLiteral("内祝"),         QString(),
+        QStringLiteral("\"寿\""),
+        QStringLiteral("\"\""),
+        QStringLiteral("\"御祝\r\n山田\""),
+        QStringLiteral("\"\"寿\"\""),
+        QStringLiteral("\""),
+        QStringLiteral("\"寿"),
+        QStringLiteral("寿\""),
+        QStringLiteral("御祝\r\n\"山田\""),
+        QStringLiteral("内祝"),
+        QString(),
     };
     for (const QString &text : texts)
         EXPECT_EQ(decodeLine(encodeLine(text)), text) << text.toStdString();

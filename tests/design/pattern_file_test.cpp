@@ -11,9 +11,9 @@
 
 using namespace yk::design;
 using yk::test::DesignFixture;
+using yk::test::distinctDesign;
 using yk::test::readWholeFile;
 using yk::test::writeWholeFile;
-using yk::test::distinctDesign;
 
 namespace {
 
@@ -57,7 +57,8 @@ TEST(PatternFile, ReplacesAnExistingFileWhole)
 TEST(PatternFile, OnlyTheExactFirstLineMakesAPatternFile)
 {
     DesignFixture f;
-    const QByteArray record = DesignFixture::bytesOf(DesignFixture::recordOf(distinctDesign(f.papers)));
+    const QByteArray record
+        = DesignFixture::bytesOf(DesignFixture::recordOf(distinctDesign(f.papers)));
     const QByteArray header = yk::platform::toSjis(kHeader);
     struct Case {
         const char *what;
@@ -85,7 +86,8 @@ TEST(PatternFile, WrongFirstLineReadsNothing)
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath("NOSHI.DEF");
     DesignFixture f;
-    ASSERT_TRUE(writeWholeFile(path, DesignFixture::bytesOf(DesignFixture::recordOf(distinctDesign(f.papers)))));
+    ASSERT_TRUE(writeWholeFile(
+        path, DesignFixture::bytesOf(DesignFixture::recordOf(distinctDesign(f.papers)))));
 
     SheetDesign d = f.freshDesign();
     const SheetDesign before = d;
@@ -102,10 +104,11 @@ TEST(PatternFile, FailuresAreReportedAsAFailedImport)
     DesignFixture f;
     QStringList record = DesignFixture::recordOf(distinctDesign(f.papers));
     const QString truncated = QDir(dir.path()).filePath("short.ptn");
-    ASSERT_TRUE(writeWholeFile(truncated, DesignFixture::bytesOf(QStringList{kHeader} + record.mid(0, 40))));
+    ASSERT_TRUE(writeWholeFile(
+        truncated, DesignFixture::bytesOf(QStringList {kHeader} + record.mid(0, 40))));
     record[21] = QStringLiteral("二十"); // line 22 of the record: a size
     const QString badNumber = QDir(dir.path()).filePath("bad.ptn");
-    ASSERT_TRUE(writeWholeFile(badNumber, DesignFixture::bytesOf(QStringList{kHeader} + record)));
+    ASSERT_TRUE(writeWholeFile(badNumber, DesignFixture::bytesOf(QStringList {kHeader} + record)));
 
     struct Case {
         QString path;
@@ -113,7 +116,7 @@ TEST(PatternFile, FailuresAreReportedAsAFailedImport)
         QString reason;
     } cases[] = {
         {QDir(dir.path()).filePath("missing.ptn"), PatternFileRead::CannotOpen,
-         QStringLiteral("ファイルが見つかりません。")},
+            QStringLiteral("ファイルが見つかりません。")},
         {dir.path(), PatternFileRead::CannotOpen, QStringLiteral("ファイルではありません。")},
         {truncated, PatternFileRead::Damaged, QStringLiteral("42 行目が読めません。")},
         {badNumber, PatternFileRead::Damaged, QStringLiteral("23 行目が読めません。")},
@@ -123,7 +126,8 @@ TEST(PatternFile, FailuresAreReportedAsAFailedImport)
         SheetDesign d = f.freshDesign();
         EXPECT_EQ(readPatternFile(c.path, d, f.context()).status, c.status) << c.path.toStdString();
         ASSERT_EQ(f.messages.shown.size(), 1u);
-        EXPECT_EQ(f.messages.shown[0].text, QStringLiteral("パターンの呼出に失敗しました。Err:") + c.reason);
+        EXPECT_EQ(f.messages.shown[0].text,
+            QStringLiteral("パターンの呼出に失敗しました。Err:") + c.reason);
     }
 }
 
@@ -134,7 +138,7 @@ TEST(PatternFile, NewerRecordIsRejectedWithTheVersionMessage)
     DesignFixture f;
     QStringList record = DesignFixture::recordOf(distinctDesign(f.papers));
     record[0] = QStringLiteral(" 4 ");
-    ASSERT_TRUE(writeWholeFile(path, DesignFixture::bytesOf(QStringList{kHeader} + record)));
+    ASSERT_TRUE(writeWholeFile(path, DesignFixture::bytesOf(QStringList {kHeader} + record)));
     SheetDesign d = f.freshDesign();
     EXPECT_EQ(readPatternFile(path, d, f.context()).status, PatternFileRead::VersionRejected);
     ASSERT_EQ(f.messages.shown.size(), 1u);
@@ -148,6 +152,7 @@ TEST(PatternFile, WriteFailureIsReportedAndLeavesNoFile)
     DesignFixture f;
     EXPECT_FALSE(writePatternFile(path, distinctDesign(f.papers), f.messages));
     ASSERT_EQ(f.messages.shown.size(), 1u);
-    EXPECT_TRUE(f.messages.shown[0].text.startsWith(QStringLiteral("パターンの登録に失敗しました。Err:")));
+    EXPECT_TRUE(
+        f.messages.shown[0].text.startsWith(QStringLiteral("パターンの登録に失敗しました。Err:")));
     EXPECT_FALSE(QFile::exists(path));
 }

@@ -24,21 +24,36 @@ TEST(SheetDesign, AssignmentRulesReplaceValuesOutOfRange)
     auto logo = [](SheetDesign &d, int v) { return d.logoSize = v; };
     auto free2 = [](SheetDesign &d, int v) { return d.free2Size = v; };
     const std::vector<Case> cases = {
-        {"OmoteSize", omote, kUseDefault, 151}, {"OmoteSize", omote, 0, 151},
-        {"OmoteSize", omote, 301, 151},         {"OmoteSize", omote, 1, 1},
-        {"OmoteSize", omote, 300, 300},         {"PhotoSize", photo, kUseDefault, 10},
-        {"PhotoSize", photo, -11, 10},          {"PhotoSize", photo, 31, 10},
-        {"PhotoSize", photo, -10, -10},         {"PhotoSize", photo, 30, 30},
-        {"TemplateSize", templ, kUseDefault, 10}, {"TemplateSize", templ, 0, 0},
-        {"TemplateSize", templ, 31, 10},        {"PhotoBright", bright, kUseDefault, 0},
-        {"PhotoBright", bright, 10, 0},         {"PhotoBright", bright, -9, -9},
-        {"PhotoBright", bright, 9, 9},          {"TemplateAsp", asp, kUseDefault, 0},
-        {"TemplateAsp", asp, -6, 0},            {"TemplateAsp", asp, 5, 5},
-        {"LogoSize", logo, kUseDefault, 10},    {"LogoSize", logo, -1, 10},
-        {"LogoSize", logo, 0, 10},              {"LogoSize", logo, 21, 10},
-        {"LogoSize", logo, 1, 1},               {"LogoSize", logo, 20, 20},
-        {"Free2Size", free2, 0, 20},            {"Free2Size", free2, -999, 20},
-        {"Free2Size", free2, 1, 1},             {"Free2Size", free2, 301, 300},
+        {"OmoteSize", omote, kUseDefault, 151},
+        {"OmoteSize", omote, 0, 151},
+        {"OmoteSize", omote, 301, 151},
+        {"OmoteSize", omote, 1, 1},
+        {"OmoteSize", omote, 300, 300},
+        {"PhotoSize", photo, kUseDefault, 10},
+        {"PhotoSize", photo, -11, 10},
+        {"PhotoSize", photo, 31, 10},
+        {"PhotoSize", photo, -10, -10},
+        {"PhotoSize", photo, 30, 30},
+        {"TemplateSize", templ, kUseDefault, 10},
+        {"TemplateSize", templ, 0, 0},
+        {"TemplateSize", templ, 31, 10},
+        {"PhotoBright", bright, kUseDefault, 0},
+        {"PhotoBright", bright, 10, 0},
+        {"PhotoBright", bright, -9, -9},
+        {"PhotoBright", bright, 9, 9},
+        {"TemplateAsp", asp, kUseDefault, 0},
+        {"TemplateAsp", asp, -6, 0},
+        {"TemplateAsp", asp, 5, 5},
+        {"LogoSize", logo, kUseDefault, 10},
+        {"LogoSize", logo, -1, 10},
+        {"LogoSize", logo, 0, 10},
+        {"LogoSize", logo, 21, 10},
+        {"LogoSize", logo, 1, 1},
+        {"LogoSize", logo, 20, 20},
+        {"Free2Size", free2, 0, 20},
+        {"Free2Size", free2, -999, 20},
+        {"Free2Size", free2, 1, 1},
+        {"Free2Size", free2, 301, 300},
     };
     for (const Case &c : cases) {
         SheetDesign d;
@@ -57,11 +72,10 @@ namespace {
 // own code so that a forgotten field shows.
 std::vector<std::pair<int *, char>> dotOffsets(SheetDesign &d)
 {
-    std::vector<std::pair<int *, char>> v = {
-        {&d.omoteOffsetY, 'y'},   {&d.soeOffsetX, 'x'},   {&d.soeOffsetY, 'y'},
-        {&d.addressOffsetY, 'y'}, {&d.companyOffsetY, 'y'}, {&d.titleOffsetY, 'y'},
-        {&d.namesOffsetY, 'y'},   {&d.photoX, 'x'},       {&d.photoY, 'y'},
-        {&d.logoX, 'x'},          {&d.logoY, 'y'}};
+    std::vector<std::pair<int *, char>> v = {{&d.omoteOffsetY, 'y'}, {&d.soeOffsetX, 'x'},
+        {&d.soeOffsetY, 'y'}, {&d.addressOffsetY, 'y'}, {&d.companyOffsetY, 'y'},
+        {&d.titleOffsetY, 'y'}, {&d.namesOffsetY, 'y'}, {&d.photoX, 'x'}, {&d.photoY, 'y'},
+        {&d.logoX, 'x'}, {&d.logoY, 'y'}};
     for (size_t i = 0; i < 2; ++i) {
         v.push_back({&d.freeOffsetX[i], 'x'});
         v.push_back({&d.freeOffsetY[i], 'y'});
@@ -84,7 +98,7 @@ TEST(SheetDesign, RescaleToPrinterMovesEveryOffset)
     const std::vector<Case> cases = {
         {360, 360, 720, 720, 2.0, 2.0, true},
         {720, 720, 360, 180, 0.5, 0.25, true}, // halves round to even
-        {0, 0, 720, 720, 1.0, 1.0, false},     // not recorded: no rescale
+        {0, 0, 720, 720, 1.0, 1.0, false}, // not recorded: no rescale
         {360, 0, 720, 720, 1.0, 1.0, false},
         {600, 600, 600, 600, 1.0, 1.0, false},
     };
@@ -107,8 +121,8 @@ TEST(SheetDesign, RescaleToPrinterMovesEveryOffset)
         auto fieldsAfter = dotOffsets(d);
         for (size_t i = 0; i < fieldsAfter.size(); ++i) {
             double r = fieldsAfter[i].second == 'x' ? c.rx : c.ry;
-            EXPECT_EQ(*fieldsAfter[i].first,
-                      static_cast<int>(std::nearbyint(*fieldsBefore[i].first * r)))
+            EXPECT_EQ(
+                *fieldsAfter[i].first, static_cast<int>(std::nearbyint(*fieldsBefore[i].first * r)))
                 << "offset " << i << " at " << c.savedX << "->" << c.dpiX;
         }
         EXPECT_EQ(d.templateX, 55); // relative to the photo, not in dots
@@ -171,8 +185,8 @@ TEST(SheetDesign, UnknownPaperKeepsItsNameAndMaker)
 
 TEST(TextStyle, AspectStepsGiveWidthPercent)
 {
-    const std::vector<std::pair<int, int>> cases = {
-        {-7, 48}, {-1, 90}, {0, 100}, {1, 110}, {7, 195}, {8, 100}, {-8, 100}};
+    const std::vector<std::pair<int, int>> cases
+        = {{-7, 48}, {-1, 90}, {0, 100}, {1, 110}, {7, 195}, {8, 100}, {-8, 100}};
     for (auto [step, percent] : cases)
         EXPECT_EQ(aspectWidthPercent(step), percent) << step;
 }

@@ -92,8 +92,8 @@ TEST_F(ImageHolderTest, BrightnessAddsToEveryChannelAndClamps)
         int r, g, b;
     };
     const Case cases[] = {
-        {0, 10, 128, 250},      {100, 110, 228, 255}, {-100, 0, 28, 150},
-        {300, 255, 255, 255},   {-300, 0, 0, 0},      {255, 255, 255, 255},
+        {0, 10, 128, 250}, {100, 110, 228, 255}, {-100, 0, 28, 150}, {300, 255, 255, 255},
+        {-300, 0, 0, 0}, {255, 255, 255, 255},
         {(2 + 5) * 20, 150, 255, 255}, // a brightness step of 2 with the usual offset 5
     };
     for (const Case &c : cases) {
@@ -217,10 +217,16 @@ TEST_F(ImageHolderTest, EmptyHolderOperationsRaiseNoImage)
         [&] { empty.rotate(9000); },
         [&] { empty.adjustBrightness(20); },
         [&] { empty.fill(Qt::red); },
-        [&] { empty.remapGrey(GreyTable{}); },
-        [&] { empty.floodFill({0, 0}, Qt::white, Qt::black); },
-        [&] { empty.combine({0, 0}, other, RasterOp::SrcCopy); },
-        [&] { other.combine({0, 0}, empty, RasterOp::SrcCopy); },
+        [&] { empty.remapGrey(GreyTable {}); },
+        [&] {
+            empty.floodFill({0, 0}, Qt::white, Qt::black);
+        },
+        [&] {
+            empty.combine({0, 0}, other, RasterOp::SrcCopy);
+        },
+        [&] {
+            other.combine({0, 0}, empty, RasterOp::SrcCopy);
+        },
         [&] { empty.savePhoto(path("x.jpg")); },
         [&] { empty.savePage(path("x.pcx"), 1); },
     };
@@ -270,7 +276,7 @@ TEST_F(ImageHolderTest, PhotoSavesAsJpegQuality80AndLoadsBack)
     EXPECT_EQ(back.image().size(), QSize(300, 200));
 
     EXPECT_EQ(errorOf([&] { h.savePhoto(path("no-such-folder/photo.jpg")); }),
-              ImageErrorCode::WriteFailed);
+        ImageErrorCode::WriteFailed);
 }
 
 TEST_F(ImageHolderTest, BrokenFilesRaiseErrorsAndKeepThePicture)
@@ -307,7 +313,7 @@ TEST_F(ImageHolderTest, BrokenFilesRaiseErrorsAndKeepThePicture)
         {"cut.png", png.left(png.size() / 2), ImageErrorCode::NotAnImage},
         {"noise.jpg", noise, ImageErrorCode::NotAnImage},
         {"noise-with-jpeg-start.jpg", QByteArray("\xff\xd8\xff", 3) + noise,
-         ImageErrorCode::NotAnImage},
+            ImageErrorCode::NotAnImage},
         {"empty.bmp", QByteArray(), ImageErrorCode::NotAnImage},
         {"text.png", QByteArray("not a picture\r\n"), ImageErrorCode::NotAnImage},
         {"huge.ppm", hugePpm, ImageErrorCode::TooLarge},
@@ -351,5 +357,5 @@ TEST_F(ImageHolderTest, RendersIntoAnyPainter)
     QPainter p(&pdf);
     h.render(p, QRect(0, 0, 100, 100));
     EXPECT_EQ(errorOf([&] { h.render(p, QRect(0, 0, 100, 100), RasterOp::SrcAnd); }),
-              ImageErrorCode::BadArgument);
+        ImageErrorCode::BadArgument);
 }

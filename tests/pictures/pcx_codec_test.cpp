@@ -1,5 +1,5 @@
-#include "pictures/pcx_codec.h"
 #include "noise_image.h"
+#include "pictures/pcx_codec.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,10 @@ using yk::test::noise;
 
 namespace {
 
-int u16(const QByteArray &b, int at) { return qFromLittleEndian<quint16>(b.constData() + at); }
+int u16(const QByteArray &b, int at)
+{
+    return qFromLittleEndian<quint16>(b.constData() + at);
+}
 
 } // namespace
 
@@ -28,17 +31,18 @@ TEST(PcxCodec, WritesStandardHeaderAndPlaneRuns)
     EXPECT_EQ(pcx[2], 1);
     EXPECT_EQ(pcx[3], 8);
     EXPECT_EQ(u16(pcx, 4), 0);
-    EXPECT_EQ(u16(pcx, 8), 2);  // x max
+    EXPECT_EQ(u16(pcx, 8), 2); // x max
     EXPECT_EQ(u16(pcx, 10), 0); // y max
     EXPECT_EQ(pcx[65], 3);
     EXPECT_EQ(u16(pcx, 66), 4); // an odd width is padded to even
     EXPECT_EQ(u16(pcx, 68), 1);
     // Red 0xc5 needs a count byte; runs end at each plane's end.
     const QByteArray data = pcx.mid(128);
-    EXPECT_EQ(data, QByteArray("\xc1\xc5\xc2\x10\x00"
-                               "\xc3\x10\x00"
-                               "\xc3\x20\x00",
-                               11));
+    EXPECT_EQ(data,
+        QByteArray("\xc1\xc5\xc2\x10\x00"
+                   "\xc3\x10\x00"
+                   "\xc3\x20\x00",
+            11));
 }
 
 TEST(PcxCodec, RoundTripsExactly)
@@ -67,9 +71,8 @@ TEST(PcxCodec, RefusesWhatIsNotAWholeImage)
     qToLittleEndian<quint16>(65535, lying.data() + 8);
     qToLittleEndian<quint16>(65535, lying.data() + 10);
     qToLittleEndian<quint16>(65535, lying.data() + 66);
-    const QByteArray bad[] = {QByteArray(),   good.left(127), good.left(good.size() - 1),
-                              good.left(140), notPcx,         eightBit,
-                              lying};
+    const QByteArray bad[] = {QByteArray(), good.left(127), good.left(good.size() - 1),
+        good.left(140), notPcx, eightBit, lying};
     for (const QByteArray &b : bad)
         EXPECT_TRUE(decodePcx(b).isNull()) << b.size();
 

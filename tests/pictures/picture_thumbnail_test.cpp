@@ -11,9 +11,9 @@
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QUrl>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -185,7 +185,8 @@ TEST(PictureThumbnail, TheDesktopsThumbnailCacheServesOnlyUnchangedFiles)
         QImage green(128, 96, QImage::Format_RGB32);
         green.fill(Qt::green);
         green.setText("Thumb::URI", uri);
-        green.setText("Thumb::MTime", QString::number(QFileInfo(photo).lastModified().toSecsSinceEpoch()));
+        green.setText(
+            "Thumb::MTime", QString::number(QFileInfo(photo).lastModified().toSecsSinceEpoch()));
         green.setText("Thumb::Size", QString::number(QFileInfo(photo).size()));
         green.setText(key, value);
         ASSERT_TRUE(green.save(stored, "PNG"));

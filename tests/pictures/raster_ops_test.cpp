@@ -16,7 +16,10 @@ QImage solid(int w, int h, QRgb c)
     return img;
 }
 
-QRgb rgbOf(const QImage &img, int x, int y) { return img.pixel(x, y) & 0xffffff; }
+QRgb rgbOf(const QImage &img, int x, int y)
+{
+    return img.pixel(x, y) & 0xffffff;
+}
 
 } // namespace
 
@@ -36,15 +39,15 @@ TEST(RasterOps, CombineBitsExactlyAsTheBlockTransferOperations)
         {RasterOp::SrcAnd, 0x0f33cc, d, 0x0a1248},
         // What the photo masks rely on.
         {RasterOp::MergePaint, black, d, white}, // inside the shape: cleared to white
-        {RasterOp::MergePaint, white, d, d},     // outside: untouched
-        {RasterOp::SrcPaint, black, d, d},       // photo into the black of the mask
+        {RasterOp::MergePaint, white, d, d}, // outside: untouched
+        {RasterOp::SrcPaint, black, d, d}, // photo into the black of the mask
         {RasterOp::SrcPaint, white, d, white},
         {RasterOp::SrcAnd, white, d, d},
         {RasterOp::SrcAnd, black, d, black},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(combinePixel(c.op, 0xff000000 | c.src, 0xff000000 | c.dst),
-                  0xff000000 | c.result);
+        EXPECT_EQ(
+            combinePixel(c.op, 0xff000000 | c.src, 0xff000000 | c.dst), 0xff000000 | c.result);
 
         QImage dest = solid(2, 2, c.dst);
         combineImages(dest, {0, 0}, solid(2, 2, c.src), QRect(0, 0, 2, 2), c.op);

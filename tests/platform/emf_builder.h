@@ -25,19 +25,22 @@ inline U_RECTL rectl(int left, int top, int right, int bottom)
     return r;
 }
 
-inline U_POINTL pointl(int x, int y) { return point32_set(x, y); }
+inline U_POINTL pointl(int x, int y)
+{
+    return point32_set(x, y);
+}
 
 // A metafile whose reference device has 10 pixels per millimetre
 // (1000 × 1000 pixels over 100 × 100 mm). The frame is in 0.01 mm, the
 // bounds in device pixels.
 class EmfBuilder {
 public:
-    explicit EmfBuilder(U_RECTL frame = rectl(0, 0, 2000, 1000),
-                        U_RECTL bounds = rectl(0, 0, 200, 100))
+    explicit EmfBuilder(
+        U_RECTL frame = rectl(0, 0, 2000, 1000), U_RECTL bounds = rectl(0, 0, 200, 100))
     {
         emf_htable_create(64, 64, &handles_);
-        add(U_EMRHEADER_set(bounds, frame, nullptr, 0, nullptr, sizel_set(1000, 1000),
-                            sizel_set(100, 100), 0));
+        add(U_EMRHEADER_set(
+            bounds, frame, nullptr, 0, nullptr, sizel_set(1000, 1000), sizel_set(100, 100), 0));
     }
     ~EmfBuilder() { emf_htable_free(&handles_); }
     EmfBuilder(const EmfBuilder &) = delete;
@@ -79,8 +82,8 @@ public:
     EmfBuilder &solidBrush(int r, int g, int b)
     {
         quint32 brush = 0;
-        add(createbrushindirect_set(&brush, handles_,
-                                    logbrush_set(U_BS_SOLID, colorref3_set(r, g, b), 0)));
+        add(createbrushindirect_set(
+            &brush, handles_, logbrush_set(U_BS_SOLID, colorref3_set(r, g, b), 0)));
         return add(selectobject_set(brush, handles_));
     }
     EmfBuilder &noPen() { return add(selectobject_set(U_NULL_PEN, handles_)); }
@@ -101,8 +104,8 @@ public:
         qToLittleEndian<quint32>(16, eof.data() + 16);
         out += eof;
         qToLittleEndian<quint32>(quint32(out.size()), out.data() + offsetof(U_EMRHEADER, nBytes));
-        qToLittleEndian<quint32>(quint32(records_.size() + 1),
-                                 out.data() + offsetof(U_EMRHEADER, nRecords));
+        qToLittleEndian<quint32>(
+            quint32(records_.size() + 1), out.data() + offsetof(U_EMRHEADER, nRecords));
         return out;
     }
 

@@ -40,7 +40,7 @@ std::vector<bool> whiteRegion(const QImage &image, QPoint from)
 {
     const int w = image.width(), h = image.height();
     std::vector<bool> seen(std::size_t(w) * h, false);
-    std::deque<QPoint> queue{from};
+    std::deque<QPoint> queue {from};
     while (!queue.empty()) {
         const QPoint p = queue.front();
         queue.pop_front();
@@ -50,8 +50,8 @@ std::vector<bool> whiteRegion(const QImage &image, QPoint from)
         if (seen[at] || image.pixel(p) != qRgb(255, 255, 255))
             continue;
         seen[at] = true;
-        queue.insert(queue.end(), {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1),
-                                   p - QPoint(0, 1)});
+        queue.insert(
+            queue.end(), {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)});
     }
     return seen;
 }

@@ -66,7 +66,7 @@ QByteArray redRectangleSvg()
 void expectMiddleHalfRed(const QImage &image, QRectF target)
 {
     const QRectF inner(target.left() + target.width() / 4, target.top() + target.height() / 4,
-                       target.width() / 2, target.height() / 2);
+        target.width() / 2, target.height() / 2);
     for (int y = 0; y < image.height(); y += 2) {
         for (int x = 0; x < image.width(); x += 2) {
             const QPointF c(x + 0.5, y + 0.5);
@@ -92,7 +92,10 @@ TEST(Metafile, FrameIsStretchedOntoAnyTarget)
     const QRectF targets[] = {{0, 0, 400, 200}, {60, 40, 200, 100}, {100, 10, 80, 260}};
     for (const QRectF &target : targets) {
         SCOPED_TRACE(QString("%1,%2 %3x%4")
-                         .arg(target.x()).arg(target.y()).arg(target.width()).arg(target.height())
+                         .arg(target.x())
+                         .arg(target.y())
+                         .arg(target.width())
+                         .arg(target.height())
                          .toStdString());
         expectMiddleHalfRed(render(*emf, {400, 300}, target), target);
         expectMiddleHalfRed(render(*svg, {400, 300}, target), target);
@@ -124,23 +127,23 @@ TEST(Metafile, MappingModesPlaceTheSameRectangle)
     };
     const Case cases[] = {
         {"anisotropic window and viewport",
-         [](EmfBuilder &e) {
-             e.add(U_EMRSETMAPMODE_set(U_MM_ANISOTROPIC));
-             e.add(U_EMRSETWINDOWORGEX_set(pointl(1000, 1000)));
-             e.add(U_EMRSETWINDOWEXTEX_set(sizel_set(2000, 1000)));
-             e.add(U_EMRSETVIEWPORTEXTEX_set(sizel_set(200, 100)));
-             e.rectangle(1500, 1250, 2500, 1750);
-         }},
+            [](EmfBuilder &e) {
+                e.add(U_EMRSETMAPMODE_set(U_MM_ANISOTROPIC));
+                e.add(U_EMRSETWINDOWORGEX_set(pointl(1000, 1000)));
+                e.add(U_EMRSETWINDOWEXTEX_set(sizel_set(2000, 1000)));
+                e.add(U_EMRSETVIEWPORTEXTEX_set(sizel_set(200, 100)));
+                e.rectangle(1500, 1250, 2500, 1750);
+            }},
         {"hundredths of a millimetre, y up",
-         [](EmfBuilder &e) {
-             e.add(U_EMRSETMAPMODE_set(U_MM_HIMETRIC));
-             e.rectangle(500, -250, 1500, -750);
-         }},
+            [](EmfBuilder &e) {
+                e.add(U_EMRSETMAPMODE_set(U_MM_HIMETRIC));
+                e.rectangle(500, -250, 1500, -750);
+            }},
         {"world transform",
-         [](EmfBuilder &e) {
-             e.add(U_EMRSETWORLDTRANSFORM_set(xform_set(2, 0, 0, 0.5, 50, 25)));
-             e.rectangle(0, 0, 50, 100);
-         }},
+            [](EmfBuilder &e) {
+                e.add(U_EMRSETWORLDTRANSFORM_set(xform_set(2, 0, 0, 0.5, 50, 25)));
+                e.rectangle(0, 0, 50, 100);
+            }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -187,16 +190,17 @@ TEST(Metafile, ClipLimitsTheDrawingButNeverWidensTheCallers)
     };
     const Case cases[] = {
         {"region", [&](EmfBuilder &e) { e.add(U_EMREXTSELECTCLIPRGN_set(U_RGN_COPY, region)); }},
-        {"rectangle", [](EmfBuilder &e) { e.add(U_EMRINTERSECTCLIPRECT_set(rectl(0, 0, 100, 100))); }},
+        {"rectangle",
+            [](EmfBuilder &e) { e.add(U_EMRINTERSECTCLIPRECT_set(rectl(0, 0, 100, 100))); }},
         {"excluded right half",
-         [](EmfBuilder &e) { e.add(U_EMREXCLUDECLIPRECT_set(rectl(100, -10, 300, 200))); }},
+            [](EmfBuilder &e) { e.add(U_EMREXCLUDECLIPRECT_set(rectl(100, -10, 300, 200))); }},
         {"path",
-         [](EmfBuilder &e) {
-             e.add(U_EMRBEGINPATH_set());
-             e.rectangle(0, 0, 100, 100);
-             e.add(U_EMRENDPATH_set());
-             e.add(U_EMRSELECTCLIPPATH_set(U_RGN_COPY));
-         }},
+            [](EmfBuilder &e) {
+                e.add(U_EMRBEGINPATH_set());
+                e.rectangle(0, 0, 100, 100);
+                e.add(U_EMRENDPATH_set());
+                e.add(U_EMRSELECTCLIPPATH_set(U_RGN_COPY));
+            }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -239,11 +243,10 @@ TEST(Metafile, BitmapsKeepTheirColoursAndRowOrder)
     U_BITMAPINFOHEADER header = bitmapinfoheader_set(2, 2, 1, 24, U_BI_RGB, 16, 0, 0, 0, 0);
     PU_BITMAPINFO info = bitmapinfo_set(header, nullptr);
     char pixels[16] = {char(255), 0, 0, char(255), char(255), char(255), 0, 0, // blue, white
-                       0, 0, char(255), 0, char(255), 0, 0, 0};                 // red, green
+        0, 0, char(255), 0, char(255), 0, 0, 0}; // red, green
     EmfBuilder emf;
     emf.add(U_EMRSTRETCHDIBITS_set(rectl(0, 0, 200, 100), pointl(0, 0), pointl(200, 100),
-                                   pointl(0, 0), pointl(2, 2), U_DIB_RGB_COLORS, U_SRCCOPY,
-                                   info, 16, pixels));
+        pointl(0, 0), pointl(2, 2), U_DIB_RGB_COLORS, U_SRCCOPY, info, 16, pixels));
     std::free(info);
     const auto picture = Metafile::fromData(emf.bytes());
     ASSERT_TRUE(picture);
@@ -261,20 +264,19 @@ TEST(Metafile, TextStandsAtItsReferencePointWithTheRecordsSpacing)
     EmfBuilder emf;
     uint16_t *face = U_Utf8ToUtf16le("DejaVu Sans", 0, nullptr);
     U_LOGFONT font = logfont_set(-40, 0, 0, 0, U_FW_NORMAL, 0, 0, 0, U_ANSI_CHARSET,
-                                 U_OUT_DEFAULT_PRECIS, U_CLIP_DEFAULT_PRECIS, U_DEFAULT_QUALITY,
-                                 U_DEFAULT_PITCH, face);
+        U_OUT_DEFAULT_PRECIS, U_CLIP_DEFAULT_PRECIS, U_DEFAULT_QUALITY, U_DEFAULT_PITCH, face);
     std::free(face);
     quint32 handle = 0;
-    emf.add(extcreatefontindirectw_set(&handle, emf.handles(), reinterpret_cast<char *>(&font),
-                                       nullptr));
+    emf.add(extcreatefontindirectw_set(
+        &handle, emf.handles(), reinterpret_cast<char *>(&font), nullptr));
     emf.add(selectobject_set(handle, emf.handles()));
     emf.add(U_EMRSETTEXTCOLOR_set(colorref3_set(255, 0, 0)));
     emf.add(U_EMRSETTEXTALIGN_set(U_TA_TOP | U_TA_LEFT));
     uint16_t *text = U_Utf8ToUtf16le("HH", 0, nullptr);
     uint32_t dx[] = {30, 30};
     char *body = emrtext_set(pointl(20, 30), 2, 2, text, U_ETO_NONE, rectl(0, 0, 0, 0), dx);
-    emf.add(U_EMREXTTEXTOUTW_set(rectl(20, 30, 80, 70), U_GM_COMPATIBLE, 1, 1,
-                                 reinterpret_cast<PU_EMRTEXT>(body)));
+    emf.add(U_EMREXTTEXTOUTW_set(
+        rectl(20, 30, 80, 70), U_GM_COMPATIBLE, 1, 1, reinterpret_cast<PU_EMRTEXT>(body)));
     std::free(text);
     std::free(body);
     const auto picture = Metafile::fromData(emf.bytes());
@@ -287,11 +289,11 @@ TEST(Metafile, TextStandsAtItsReferencePointWithTheRecordsSpacing)
                 count += image.pixel(x, y) == red;
         return count;
     };
-    EXPECT_GT(redIn({20, 30, 28, 45}), 50);  // the first H
-    EXPECT_GT(redIn({50, 30, 28, 45}), 50);  // the second, 30 pixels on
-    EXPECT_EQ(redIn({0, 0, 200, 28}), 0);    // nothing above the top
-    EXPECT_EQ(redIn({0, 0, 18, 100}), 0);    // or left of the reference point
-    EXPECT_EQ(redIn({90, 0, 110, 100}), 0);  // or beyond the two advances
+    EXPECT_GT(redIn({20, 30, 28, 45}), 50); // the first H
+    EXPECT_GT(redIn({50, 30, 28, 45}), 50); // the second, 30 pixels on
+    EXPECT_EQ(redIn({0, 0, 200, 28}), 0); // nothing above the top
+    EXPECT_EQ(redIn({0, 0, 18, 100}), 0); // or left of the reference point
+    EXPECT_EQ(redIn({90, 0, 110, 100}), 0); // or beyond the two advances
 }
 
 TEST(Metafile, LoadReadsEachFileOnceUntilItChanges)
@@ -303,7 +305,7 @@ TEST(Metafile, LoadReadsEachFileOnceUntilItChanges)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         file.setFileTime(QDateTime::currentDateTime().addSecs(-60 * minutesAgo),
-                         QFileDevice::FileModificationTime);
+            QFileDevice::FileModificationTime);
     };
     Metafile::clearCache();
     write(redRectangleEmf(), 10);
@@ -397,13 +399,11 @@ TEST(MetafileHostile, LyingRecordsAreSkippedAndTheRestDraws)
     EmfBuilder emf;
     emf.solidBrush(255, 0, 0).noPen();
     const U_POINTL triangle[] = {pointl(0, 0), pointl(10, 0), pointl(0, 10)};
-    U_BITMAPINFOHEADER header =
-        bitmapinfoheader_set(30000, 30000, 1, 24, U_BI_RGB, 16, 0, 0, 0, 0);
+    U_BITMAPINFOHEADER header = bitmapinfoheader_set(30000, 30000, 1, 24, U_BI_RGB, 16, 0, 0, 0, 0);
     PU_BITMAPINFO info = bitmapinfo_set(header, nullptr);
     char pixels[16] = {};
     emf.add(U_EMRSTRETCHDIBITS_set(rectl(0, 0, 200, 100), pointl(0, 0), pointl(200, 100),
-                                   pointl(0, 0), pointl(2, 2), U_DIB_RGB_COLORS, U_SRCCOPY,
-                                   info, 16, pixels));
+        pointl(0, 0), pointl(2, 2), U_DIB_RGB_COLORS, U_SRCCOPY, info, 16, pixels));
     std::free(info);
     emf.add(U_EMRPOLYGON_set(rectl(0, 0, 10, 10), 3, triangle)).patchLast(24, 0x40000000);
     const uint32_t counts[] = {3};
@@ -454,9 +454,8 @@ TEST(MetafileHostile, RandomDamageNeverCrashes)
     U_BITMAPINFOHEADER bmh = bitmapinfoheader_set(2, 2, 1, 24, U_BI_RGB, 16, 0, 0, 0, 0);
     PU_BITMAPINFO info = bitmapinfo_set(bmh, nullptr);
     char pixels[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
-    emf.add(U_EMRSTRETCHDIBITS_set(rectl(0, 0, 20, 20), pointl(0, 0), pointl(20, 20),
-                                   pointl(0, 0), pointl(2, 2), U_DIB_RGB_COLORS, U_SRCCOPY,
-                                   info, 16, pixels));
+    emf.add(U_EMRSTRETCHDIBITS_set(rectl(0, 0, 20, 20), pointl(0, 0), pointl(20, 20), pointl(0, 0),
+        pointl(2, 2), U_DIB_RGB_COLORS, U_SRCCOPY, info, 16, pixels));
     std::free(info);
     const QByteArray good = emf.bytes();
     ASSERT_TRUE(Metafile::fromData(good));

@@ -29,8 +29,7 @@ TEST(PdfPrinter, OffersItsPapersAtFullResolutionWithoutMargins)
     };
     const QList<PaperEntry> papers = pdf.papers();
     const Expected expected[] = {{11, 1480, 2100}, {13, 1820, 2570}, {9, 2100, 2970},
-                                 {12, 2570, 3640}, {8, 2970, 4200}, {257, 3290, 4830},
-                                 {258, 3640, 5140}, {66, 4200, 5940}};
+        {12, 2570, 3640}, {8, 2970, 4200}, {257, 3290, 4830}, {258, 3640, 5140}, {66, 4200, 5940}};
     ASSERT_EQ(papers.size(), 8);
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(papers[i].code, expected[i].code) << i;
@@ -90,8 +89,9 @@ TEST(PdfPrinter, WritesEachJobAsAVectorPdfOfThePageSizeNamedByDateAndTime)
 
     const QStringList files = QDir(folder).entryList(QDir::Files);
     ASSERT_EQ(files.size(), 2) << files.join(u',').toStdString(); // no leftovers, no clash
-    EXPECT_TRUE(QFileInfo(pdf.lastFile()).fileName().contains(
-        QRegularExpression(QStringLiteral(R"(^\d{8}-\d{6}(-\d+)?\.pdf$)"))));
+    EXPECT_TRUE(QFileInfo(pdf.lastFile())
+                    .fileName()
+                    .contains(QRegularExpression(QStringLiteral(R"(^\d{8}-\d{6}(-\d+)?\.pdf$)"))));
     const QByteArray bytes = yk::test::readWholeFile(pdf.lastFile());
     const QList<QSizeF> pages = yk::test::pdfPageSizes(bytes);
     ASSERT_EQ(pages.size(), 1);
@@ -117,7 +117,7 @@ TEST(HostPrinterSystem, WithoutSystemPrintersOffersThePdfPrinterAsDefault)
 {
     QTemporaryDir dir;
     HostPrinterSystem host(std::make_unique<SimulatedPrinterSystem>(), dir.path());
-    EXPECT_EQ(host.printerNames(), QStringList{QStringLiteral("PDF出力")});
+    EXPECT_EQ(host.printerNames(), QStringList {QStringLiteral("PDF出力")});
     EXPECT_EQ(host.defaultPrinterName(), QStringLiteral("PDF出力"));
     auto device = host.open(QStringLiteral("PDF出力"));
     ASSERT_NE(device, nullptr);
@@ -139,8 +139,8 @@ TEST(HostPrinterSystem, ListsTheSystemPrintersFirstAndKeepsTheirDefault)
         SimulatedPrinterSystem copy = *system;
         HostPrinterSystem host(std::make_unique<SimulatedPrinterSystem>(copy), dir.path());
         EXPECT_EQ(host.printerNames(),
-                  (QStringList{QStringLiteral("Inkjet"), QStringLiteral("Laser"),
-                               QStringLiteral("PDF出力")}));
+            (QStringList {
+                QStringLiteral("Inkjet"), QStringLiteral("Laser"), QStringLiteral("PDF出力")}));
         EXPECT_EQ(host.defaultPrinterName(), QStringLiteral("Laser"));
         ASSERT_NE(host.open(QStringLiteral("Inkjet")), nullptr);
     }
@@ -170,7 +170,7 @@ TEST(SimulatedPrinter, RecordsWhatWasSetAndRefusesWhatItIsToldTo)
     EXPECT_FALSE(sim.setPaperCode(13));
     EXPECT_TRUE(sim.setPaperCode(9));
     sim.setOrientation(PageOrientation::Portrait);
-    EXPECT_EQ(sim.codesSet(), (QList<int>{256, 13, 9}));
+    EXPECT_EQ(sim.codesSet(), (QList<int> {256, 13, 9}));
     EXPECT_EQ(sim.paperCode(), 9);
 
     const DeviceMetrics m = sim.metrics();

@@ -56,8 +56,12 @@ protected:
 TEST_F(RemovableVolumes, RemovableFlagOfTheDiskDecides)
 {
     const std::pair<const char *, bool> devices[] = {
-        {"/dev/sdb1", true},    {"/dev/sdb", true},   {"/dev/sda2", false},
-        {"/dev/mmcblk0", true}, {"/dev/sdz9", false}, {"tmpfs", false},
+        {"/dev/sdb1", true},
+        {"/dev/sdb", true},
+        {"/dev/sda2", false},
+        {"/dev/mmcblk0", true},
+        {"/dev/sdz9", false},
+        {"tmpfs", false},
     };
     for (auto [dev, removable] : devices)
         EXPECT_EQ(isRemovableDevice(QString::fromLatin1(dev), sys), removable) << dev;

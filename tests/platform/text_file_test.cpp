@@ -71,7 +71,7 @@ TEST(TextFile, NumbersAndRawLines)
     EXPECT_EQ(r.readInt(), 25);
     EXPECT_EQ(r.readInt(), -2240);
     EXPECT_FALSE(r.readInt().has_value()); // consumed, not a number
-    EXPECT_EQ(r.readInt(), 2);             // halves to even
+    EXPECT_EQ(r.readInt(), 2); // halves to even
     EXPECT_FALSE(r.readInt().has_value()); // an empty line is an empty field
     EXPECT_EQ(r.readLine(), QStringLiteral("last line, kept"));
     EXPECT_FALSE(r.readLine().has_value());

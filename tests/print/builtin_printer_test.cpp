@@ -19,8 +19,8 @@ namespace {
 TEST(BuiltInPrinter, TakesEveryPaperOfTheBuiltInCatalogue)
 {
     QTemporaryDir pdfFolder;
-    platform::HostPrinterSystem host(std::make_unique<platform::SimulatedPrinterSystem>(),
-                                     pdfFolder.path());
+    platform::HostPrinterSystem host(
+        std::make_unique<platform::SimulatedPrinterSystem>(), pdfFolder.path());
     core::AppSettings settings;
     test::ScriptedMessages messages;
     design::SheetDesign design;
@@ -39,8 +39,8 @@ TEST(BuiltInPrinter, TakesEveryPaperOfTheBuiltInCatalogue)
             continue;
         ++papers;
         const catalog::PaperDef &paper = catalogue.at(i);
-        const QString which = QStringLiteral("%1 %2x%3").arg(paper.name).arg(paper.width).arg(
-            paper.height);
+        const QString which
+            = QStringLiteral("%1 %2x%3").arg(paper.name).arg(paper.width).arg(paper.height);
         design.currentPaper = paper;
         ASSERT_EQ(selection.applyPaperToPrinter(paper), core::Outcome::Continue)
             << which.toStdString();

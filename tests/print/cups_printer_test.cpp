@@ -55,9 +55,9 @@ TEST_F(CupsQueue, MatchesA4ExactlyAndSetsItUp)
     auto printer = open();
     ASSERT_NE(printer, nullptr);
     const QList<PaperEntry> papers = printer->papers();
-    EXPECT_TRUE(papers.contains(PaperEntry{9, 2100, 2970, QStringLiteral("A4")}));
+    EXPECT_TRUE(papers.contains(PaperEntry {9, 2100, 2970, QStringLiteral("A4")}));
     EXPECT_EQ(print::choosePaperCode(papers, print::findStandardPaperCodes(papers), 297, 210),
-              (print::PaperChoice{9, print::PaperFit::Exact}));
+        (print::PaperChoice {9, print::PaperFit::Exact}));
     // Every paper can be chosen by its code and reads back as itself, also
     // papers of the same size as another (Letter and ANSI A).
     std::set<int> codes;
@@ -72,9 +72,8 @@ TEST_F(CupsQueue, MatchesA4ExactlyAndSetsItUp)
 
     print::PaperSetup setup;
     test::ScriptedMessages messages;
-    ASSERT_EQ(print::applyPaperToPrinter(printer.get(), test::paper(297, 210), {}, setup,
-                                         messages),
-              core::Outcome::Continue);
+    ASSERT_EQ(print::applyPaperToPrinter(printer.get(), test::paper(297, 210), {}, setup, messages),
+        core::Outcome::Continue);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(printer->paperCode(), 9);
     EXPECT_EQ(printer->orientation(), PageOrientation::Landscape);

@@ -25,8 +25,8 @@ TEST(PaperMatching, DriverListMatchesWithinAMillimetreBeforeTheFixedTable)
         {1820, 2581, {13, PaperFit::Exact}},
     };
     for (const Case &c : cases) {
-        const QList<PaperEntry> papers = {{9, 2100, 2970, "A4"},
-                                          {77, c.widthTenths, c.lengthTenths, "B5"}};
+        const QList<PaperEntry> papers
+            = {{9, 2100, 2970, "A4"}, {77, c.widthTenths, c.lengthTenths, "B5"}};
         EXPECT_EQ(choosePaperCode(papers, {}, 257, 182), c.expected)
             << c.widthTenths << " x " << c.lengthTenths;
     }
@@ -38,9 +38,9 @@ TEST(PaperMatching, DriverListMatchesWithinAMillimetreBeforeTheFixedTable)
 TEST(PaperMatching, StandardCodesAreFoundByRoundedSizeTheLastOneWinning)
 {
     const QList<PaperEntry> papers = {
-        {11, 1480, 2100, "A5"},      {301, 1485, 2104, "A5 again"}, // 148.5 rounds to 148
-        {302, 3290, 4830, "A3ノビ"}, {303, 3640, 5145, "B3"},       // 514.5 rounds to 514
-        {304, 3640, 5150, "JIS B3"}, {66, 4195, 5935, "A2"},        // 419.5 -> 420, 593.5 -> 594
+        {11, 1480, 2100, "A5"}, {301, 1485, 2104, "A5 again"}, // 148.5 rounds to 148
+        {302, 3290, 4830, "A3ノビ"}, {303, 3640, 5145, "B3"}, // 514.5 rounds to 514
+        {304, 3640, 5150, "JIS B3"}, {66, 4195, 5935, "A2"}, // 419.5 -> 420, 593.5 -> 594
         {305, 1475, 2100, "near A5"}, // 147.5 rounds to 148 as well
     };
     const StandardPaperCodes codes = findStandardPaperCodes(papers);
@@ -48,23 +48,23 @@ TEST(PaperMatching, StandardCodesAreFoundByRoundedSizeTheLastOneWinning)
     EXPECT_EQ(codes.a3Nobi, 302);
     EXPECT_EQ(codes.b3, 303);
     EXPECT_EQ(codes.a2, 66);
-    EXPECT_EQ(findStandardPaperCodes({{1, 2100, 2970, "A4"}}), StandardPaperCodes{});
+    EXPECT_EQ(findStandardPaperCodes({{1, 2100, 2970, "A4"}}), StandardPaperCodes {});
 }
 
 TEST(PaperMatching, FixedTableNeedsTheCodeOnThePrinter)
 {
-    const StandardPaperCodes withA5{11, 0, 0, 0};
+    const StandardPaperCodes withA5 {11, 0, 0, 0};
     // A5 by the table only when the printer has an A5 code; else B5 holds it.
-    EXPECT_EQ(choosePaperCode({}, withA5, 210, 148), (PaperChoice{11, PaperFit::Exact}));
-    EXPECT_EQ(choosePaperCode({}, {}, 210, 148), (PaperChoice{13, PaperFit::Enclosing}));
-    EXPECT_EQ(choosePaperCode({}, {}, 420, 297), (PaperChoice{8, PaperFit::Exact}));
-    EXPECT_EQ(choosePaperCode({}, {}, 364, 257), (PaperChoice{12, PaperFit::Exact}));
+    EXPECT_EQ(choosePaperCode({}, withA5, 210, 148), (PaperChoice {11, PaperFit::Exact}));
+    EXPECT_EQ(choosePaperCode({}, {}, 210, 148), (PaperChoice {13, PaperFit::Enclosing}));
+    EXPECT_EQ(choosePaperCode({}, {}, 420, 297), (PaperChoice {8, PaperFit::Exact}));
+    EXPECT_EQ(choosePaperCode({}, {}, 364, 257), (PaperChoice {12, PaperFit::Exact}));
 }
 
 TEST(PaperMatching, EnclosingSheetIsTheSmallestThatHoldsThePaper)
 {
-    const StandardPaperCodes all{11, 257, 258, 66};
-    const StandardPaperCodes none{};
+    const StandardPaperCodes all {11, 257, 258, 66};
+    const StandardPaperCodes none {};
     struct Case {
         int L, S;
         StandardPaperCodes codes;
@@ -89,8 +89,8 @@ TEST(PaperMatching, EnclosingSheetIsTheSmallestThatHoldsThePaper)
         {600, 430, none, 8},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(choosePaperCode({}, c.codes, c.L, c.S),
-                  (PaperChoice{c.expected, PaperFit::Enclosing}))
+        EXPECT_EQ(
+            choosePaperCode({}, c.codes, c.L, c.S), (PaperChoice {c.expected, PaperFit::Enclosing}))
             << c.L << " x " << c.S;
 }
 

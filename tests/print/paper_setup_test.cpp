@@ -20,7 +20,10 @@ namespace {
 const QString kRefused = QStringLiteral("このプリンター/用紙サイズではご使用いただけません。");
 
 struct Bench { // a simulated printer, a slot and the set-up state
-    explicit Bench(platform::SimulatedPrinterConfig c) : printer(std::move(c)) {}
+    explicit Bench(platform::SimulatedPrinterConfig c)
+        : printer(std::move(c))
+    {
+    }
     core::Outcome apply(const catalog::PaperDef &p)
     {
         return applyPaperToPrinter(&printer, p, slot, setup, messages);
@@ -31,7 +34,10 @@ struct Bench { // a simulated printer, a slot and the set-up state
     test::ScriptedMessages messages;
 };
 
-int mmToDots(double mm, int dpi) { return core::roundInt(mm * dpi / 25.4); }
+int mmToDots(double mm, int dpi)
+{
+    return core::roundInt(mm * dpi / 25.4);
+}
 
 TEST(ApplyPaperToPrinter, PrintsOnTheSmallestStandardSheetWithTheExcessOfItsPage)
 {
@@ -47,7 +53,7 @@ TEST(ApplyPaperToPrinter, PrintsOnTheSmallestStandardSheetWithTheExcessOfItsPage
     EXPECT_FALSE(g.paperRefused);
     EXPECT_EQ(s.printer.paperCode(), 13);
     EXPECT_EQ(s.printer.orientation(), PageOrientation::Portrait);
-    EXPECT_EQ(g.excessWidthMm, 33);  // 183 - 150
+    EXPECT_EQ(g.excessWidthMm, 33); // 183 - 150
     EXPECT_EQ(g.excessHeightMm, 37); // 257.4 - 220
     EXPECT_EQ(g.narrowShiftMm, 0);
     EXPECT_EQ(g.pageWidthDots, mmToDots(183.0 - 33, 360));
@@ -61,11 +67,11 @@ TEST(ApplyPaperToPrinter, NarrowPortraitPaperGetsAHundredMillimetrePage)
         int width;
         int shift;
     };
-    for (const Case &c : {Case{90, 5}, Case{91, 4}, Case{99, 0}}) {
+    for (const Case &c : {Case {90, 5}, Case {91, 4}, Case {99, 0}}) {
         Bench s(inkjet());
         ASSERT_EQ(s.apply(paper(c.width, 200)), core::Outcome::Continue);
         const PrintGeometry &g = s.setup.geometry;
-        EXPECT_EQ(s.printer.userSizesSet(), QList<QSize>{QSize(5670, 11340)}) << c.width;
+        EXPECT_EQ(s.printer.userSizesSet(), QList<QSize> {QSize(5670, 11340)}) << c.width;
         EXPECT_EQ(s.printer.paperCode(), platform::paper_code::kUserDefined);
         EXPECT_EQ(g.narrowShiftMm, c.shift) << c.width;
         EXPECT_EQ(g.pageWidthDots, 1418); // 5670 twips at 4 twips per dot, halves to even
@@ -80,7 +86,7 @@ TEST(ApplyPaperToPrinter, UserDefinedPageOfThePapersOwnSize)
     Bench s(inkjet());
     ASSERT_EQ(s.apply(paper(240, 130)), core::Outcome::Continue);
     EXPECT_EQ(s.printer.orientation(), PageOrientation::Landscape);
-    EXPECT_EQ(s.printer.userSizesSet(), QList<QSize>{QSize(13608, 7371)}); // 56.7 twips per mm
+    EXPECT_EQ(s.printer.userSizesSet(), QList<QSize> {QSize(13608, 7371)}); // 56.7 twips per mm
     const PrintGeometry &g = s.setup.geometry;
     EXPECT_EQ(g.pageWidthDots, 3402);
     EXPECT_EQ(g.pageHeightDots, 1843); // 1842.75
@@ -100,8 +106,7 @@ TEST(ApplyPaperToPrinter, TakesTheStandardPathWhenItMust)
         // A landscape paper lower than 100 mm, though user pages are accepted.
         {"landscape height 95", paper(200, 95), false, true, 11},
         {"exact size", paper(297, 210), false, true, 9},
-        {"right paper guide", paper(270, 190, catalog::PaperDef::kFlagRightGuide), false, true,
-         9},
+        {"right paper guide", paper(270, 190, catalog::PaperDef::kFlagRightGuide), false, true, 9},
         {"slot forces standard", paper(270, 190), true, true, 9},
         {"no user pages", paper(270, 190), false, false, 9},
     };
@@ -119,7 +124,7 @@ TEST(ApplyPaperToPrinter, TakesTheStandardPathWhenItMust)
     // Height 95 on A5 (landscape 210 x 148): the excess comes from the sheet.
     Bench s(inkjet());
     s.apply(paper(200, 95));
-    EXPECT_EQ(s.printer.codesSet(), (QList<int>{256, 11}));
+    EXPECT_EQ(s.printer.codesSet(), (QList<int> {256, 11}));
     EXPECT_EQ(s.setup.geometry.excessWidthMm, 10);
     EXPECT_EQ(s.setup.geometry.excessHeightMm, 53);
     EXPECT_EQ(s.setup.geometry.pageWidthDots, mmToDots(200, 360));
@@ -190,7 +195,7 @@ TEST(ApplyPaperToPrinter, EndsTheProgramWithoutPrinterOrWithoutPage)
     test::ScriptedMessages messages;
     PaperSetup setup;
     EXPECT_EQ(applyPaperToPrinter(nullptr, paper(297, 210), {}, setup, messages),
-              core::Outcome::EndProgram);
+        core::Outcome::EndProgram);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, QStringLiteral("プリンタを設定してください。"));
     EXPECT_EQ(messages.shown[0].title, QStringLiteral("起動失敗"));
@@ -230,10 +235,9 @@ TEST(ApplyPaperToPrinter, OffsetsAndSwappedSideMargins)
         int expectedLeft;
     };
     const Case cases[] = {
-        {48, 30, false, 48},
-        {48, 30, true, 30},   // the right margin stands in
-        {20, 30, true, 30},   // also when it is the larger one
-        {40, -10, true, 0},   // a negative difference gives 0
+        {48, 30, false, 48}, {48, 30, true, 30}, // the right margin stands in
+        {20, 30, true, 30}, // also when it is the larger one
+        {40, -10, true, 0}, // a negative difference gives 0
     };
     for (const Case &c : cases) {
         platform::SimulatedPrinterConfig config = inkjet();

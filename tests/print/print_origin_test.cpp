@@ -20,8 +20,8 @@ TEST(PrintOrigin, PlacementOnALargerSheetTurnsWithTheOrientation)
     PrintGeometry g;
     g.dotsPerInchX = 720;
     g.dotsPerInchY = 360;
-    g.excessWidthMm = 11;  // 311.8 dots across
-    g.excessHeightMm = 7;  // 99.2 dots along
+    g.excessWidthMm = 11; // 311.8 dots across
+    g.excessHeightMm = 7; // 99.2 dots along
     g.leftOffsetDots = 30;
     g.verticalCentringDots = -12;
     catalog::PaperDef paper = test::paper(200, 150);
@@ -36,10 +36,10 @@ TEST(PrintOrigin, PlacementOnALargerSheetTurnsWithTheOrientation)
     const Case cases[] = {
         {PageOrientation::Landscape, 0, 0, 7, {-115, 12}},
         {PageOrientation::Landscape, 1, 2, 7, {-115 + 312 / 2, 111}}, // 99.2 + 12 rounded
-        {PageOrientation::Landscape, 2, 1, 7, {197, 12 + 99 / 2}},    // 311.8 - 115 rounded
-        {PageOrientation::Portrait, 1, 0, 7, {197, 12 + 99 / 2}},     // across 2, along 1
-        {PageOrientation::Portrait, 0, 2, 7, {-115, 12}},             // across 0, along 0
-        {PageOrientation::Portrait, 2, 1, 7, {-115 + 312 / 2, 111}},  // across 1, along 2
+        {PageOrientation::Landscape, 2, 1, 7, {197, 12 + 99 / 2}}, // 311.8 - 115 rounded
+        {PageOrientation::Portrait, 1, 0, 7, {197, 12 + 99 / 2}}, // across 2, along 1
+        {PageOrientation::Portrait, 0, 2, 7, {-115, 12}}, // across 0, along 0
+        {PageOrientation::Portrait, 2, 1, 7, {-115 + 312 / 2, 111}}, // across 1, along 2
         // A paper longer than the sheet: half of -99 truncates to -49.
         {PageOrientation::Portrait, 1, 2, -7, {-115, 12 - 49}},
     };
@@ -62,8 +62,7 @@ TEST(PrintOrigin, NarrowPaperOnItsHundredMillimetrePage)
     PaperSetup setup;
     test::ScriptedMessages messages;
     const catalog::PaperDef paper = test::paper(90, 200);
-    ASSERT_EQ(applyPaperToPrinter(&printer, paper, slot, setup, messages),
-              core::Outcome::Continue);
+    ASSERT_EQ(applyPaperToPrinter(&printer, paper, slot, setup, messages), core::Outcome::Continue);
     ASSERT_EQ(setup.geometry.narrowShiftMm, 5);
 
     const PrintOrigin o = computePrintOrigin(paper, slot, setup.geometry, printer.orientation());

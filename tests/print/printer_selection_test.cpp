@@ -25,7 +25,10 @@ struct Shop {
         design.currentPaper = test::paper(297, 210);
     }
     core::PrinterSlot &slot(int i) { return settings.printerSlots[static_cast<size_t>(i)]; }
-    QString current() const { return selection.printer() ? selection.printer()->name() : QString(); }
+    QString current() const
+    {
+        return selection.printer() ? selection.printer()->name() : QString();
+    }
     QStringList texts() const
     {
         QStringList t;
@@ -38,7 +41,7 @@ struct Shop {
     core::AppSettings settings;
     test::ScriptedMessages messages;
     design::SheetDesign design;
-    PrinterSelection selection{system, settings, messages};
+    PrinterSelection selection {system, settings, messages};
 };
 
 TEST(PrinterSelection, ListHasAnEntryPerConfiguredSlot)
@@ -62,7 +65,7 @@ TEST(PrinterSelection, ListHasAnEntryPerConfiguredSlot)
         shop.slot(3).deviceName = QStringLiteral("inkjet");
         ASSERT_EQ(shop.selection.enumeratePrinters(), core::Outcome::Continue);
         ASSERT_EQ(shop.selection.fillPrinterList(shop.design), core::Outcome::Continue);
-        EXPECT_EQ(shop.texts(), (QStringList{c.first, "Inkjet", "店頭"}));
+        EXPECT_EQ(shop.texts(), (QStringList {c.first, "Inkjet", "店頭"}));
         EXPECT_EQ(shop.selection.list().entries()[2].slot, 3);
         EXPECT_EQ(shop.selection.list().selected(), 0);
         EXPECT_EQ(shop.current(), "Laser");
@@ -138,8 +141,8 @@ TEST(PrinterSelection, DesignStoresTheEntrysNameAndFindsItAgain)
     shop.selection.setPrinter(QStringLiteral("inkjet"), shop.design); // a printer, not an entry
     ASSERT_EQ(shop.messages.shown.size(), 1u);
     EXPECT_EQ(shop.messages.shown[0].text,
-              QStringLiteral("使用したプリンタ [inkjet] がみつかりません。\r\n"
-                             "プリンタ１ [Laser] で代用します。"));
+        QStringLiteral("使用したプリンタ [inkjet] がみつかりません。\r\n"
+                       "プリンタ１ [Laser] で代用します。"));
     EXPECT_EQ(shop.messages.shown[0].title, QStringLiteral("プリンタ名エラー"));
     EXPECT_EQ(shop.messages.shown[0].icon, core::MessageIcon::Error);
     EXPECT_EQ(shop.selection.currentSlot(), 0);
@@ -161,10 +164,10 @@ TEST(PrinterSelection, APaperThatNamesItsPrinterSelectsIt)
         int expectedSlot;
     };
     const Step steps[] = {
-        {"のし", 3},   // the last entry of that text
+        {"のし", 3}, // the last entry of that text
         {"Laser", 2},
-        {"無い", 2},   // no such entry: the selection stays
-        {"", 0},       // the paper before named one: back to the first entry
+        {"無い", 2}, // no such entry: the selection stays
+        {"", 0}, // the paper before named one: back to the first entry
         {"", 0},
     };
     for (const Step &s : steps) {
@@ -186,7 +189,7 @@ TEST(PrinterSelection, AnotherResolutionMovesTheDesignsDotPositions)
     shop.design.savedDpiX = shop.design.savedDpiY = 360;
     shop.selection.enumeratePrinters();
     shop.selection.fillPrinterList(shop.design); // the first printer: nothing to move from
-    shop.selection.selectEntry(1, shop.design);  // 600 -> 360 dpi
+    shop.selection.selectEntry(1, shop.design); // 600 -> 360 dpi
     EXPECT_EQ(shop.design.omoteOffsetY, 60);
     EXPECT_EQ(shop.design.soeOffsetX, -31); // -30.6
     shop.selection.selectEntry(2, shop.design); // 360 -> 720 dpi
@@ -224,8 +227,8 @@ TEST(PrinterSelection, ADefaultPrinterThatCannotBeOpenedLeavesAnotherCurrent)
     shop.system.defaultName = QStringLiteral("Vanished");
     ASSERT_EQ(shop.selection.enumeratePrinters(), core::Outcome::Continue);
     EXPECT_EQ(shop.current(), "Inkjet");
-    EXPECT_EQ(shop.selection.applyPaperToPrinter(shop.design.currentPaper),
-              core::Outcome::Continue);
+    EXPECT_EQ(
+        shop.selection.applyPaperToPrinter(shop.design.currentPaper), core::Outcome::Continue);
 }
 
 TEST(PrinterSelection, NoPrinterAtAllEndsTheProgram)
@@ -236,8 +239,8 @@ TEST(PrinterSelection, NoPrinterAtAllEndsTheProgram)
     PrinterSelection selection(none, settings, messages);
     EXPECT_EQ(selection.enumeratePrinters(), core::Outcome::EndProgram);
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text,
-              QStringLiteral("プリンタが使用できません。ゆいかざを中止します。"));
+    EXPECT_EQ(
+        messages.shown[0].text, QStringLiteral("プリンタが使用できません。ゆいかざを中止します。"));
     EXPECT_EQ(messages.shown[0].title, QStringLiteral("起動不可"));
 }
 

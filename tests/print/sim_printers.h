@@ -12,11 +12,9 @@ inline platform::SimulatedPrinterConfig inkjet(const QString &name = QStringLite
 {
     platform::SimulatedPrinterConfig c;
     c.name = name;
-    c.papers = {{11, 1480, 2100, QStringLiteral("A5")},
-                {13, 1820, 2570, QStringLiteral("B5")},
-                {9, 2100, 2970, QStringLiteral("A4")},
-                {12, 2570, 3640, QStringLiteral("B4")},
-                {8, 2970, 4200, QStringLiteral("A3")}};
+    c.papers = {{11, 1480, 2100, QStringLiteral("A5")}, {13, 1820, 2570, QStringLiteral("B5")},
+        {9, 2100, 2970, QStringLiteral("A4")}, {12, 2570, 3640, QStringLiteral("B4")},
+        {8, 2970, 4200, QStringLiteral("A3")}};
     c.dpiX = 360;
     c.dpiY = 360;
     c.marginLeft = 48;
@@ -26,8 +24,8 @@ inline platform::SimulatedPrinterConfig inkjet(const QString &name = QStringLite
     return c;
 }
 
-inline catalog::PaperDef paper(int width, int height, int16_t flags = 0,
-                               const QString &printerName = QString())
+inline catalog::PaperDef paper(
+    int width, int height, int16_t flags = 0, const QString &printerName = QString())
 {
     catalog::PaperDef p;
     p.name = QStringLiteral("紙 %1x%2").arg(width).arg(height);

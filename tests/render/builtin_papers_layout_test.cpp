@@ -42,7 +42,7 @@ std::vector<Sample> samples(const catalog::PaperDef &paper)
     test::fillFullSheetTexts(full);
     full.address = QStringLiteral("東京都千代田区丸の内一丁目一番一号東京駅前ビルディング二十階");
     full.free2Str = {QStringLiteral("ありがとう"), QStringLiteral("ございました"),
-                     QStringLiteral("またのお越しを"), QStringLiteral("お待ちしております")};
+        QStringLiteral("またのお越しを"), QStringLiteral("お待ちしております")};
     out.push_back({"six names, title, company, address, side and free texts", full});
 
     design::SheetDesign company = full;
@@ -56,8 +56,8 @@ std::vector<Sample> samples(const catalog::PaperDef &paper)
 }
 
 // The layout as the main window runs it after the texts are in.
-NamesLayout layOut(design::SheetDesign &d, const core::AppSettings &settings,
-                   const PageGeometry &page)
+NamesLayout layOut(
+    design::SheetDesign &d, const core::AppSettings &settings, const PageGeometry &page)
 {
     NamesLayout names;
     fitOmoteSize(d, settings, page);
@@ -74,8 +74,8 @@ NamesLayout layOut(design::SheetDesign &d, const core::AppSettings &settings,
 
 void expectSizesInRange(const design::SheetDesign &d, const std::string &where)
 {
-    const int sizes[] = {d.omoteSize,   d.soeSize,   d.nameSize,    d.furiSize,    d.addressSize,
-                         d.companySize, d.titleSize, d.sizeFree[0], d.sizeFree[1], d.free2Size};
+    const int sizes[] = {d.omoteSize, d.soeSize, d.nameSize, d.furiSize, d.addressSize,
+        d.companySize, d.titleSize, d.sizeFree[0], d.sizeFree[1], d.free2Size};
     for (int s : sizes) {
         EXPECT_GE(s, 1) << where;
         EXPECT_LE(s, 300) << where;
@@ -127,14 +127,14 @@ TEST(BuiltinPapers, LaidOutAndDrawnWithinTheSheetAndTheSizeRange)
             design::SheetDesign kept = d;
             if (names.addressColumns == 2)
                 kept.address.clear();
-            const QRect block =
-                inkOf(page, [&](Surface &s) { drawNamesBlock(s, kept, settings, names); });
+            const QRect block
+                = inkOf(page, [&](Surface &s) { drawNamesBlock(s, kept, settings, names); });
             EXPECT_FALSE(block.isNull()) << where;
             expectWithinHeight(block, where + ", names block");
             expectWithinHeight(inkOf(page, [&](Surface &s) { drawFreeTexts(s, d, settings); }),
-                               where + ", free texts");
-            expectWithinHeight(inkOf(page, [&](Surface &s) { drawFree2(s, d, settings); }),
-                               where + ", フリー２");
+                where + ", free texts");
+            expectWithinHeight(
+                inkOf(page, [&](Surface &s) { drawFree2(s, d, settings); }), where + ", フリー２");
             // Drawn, not changed.
             const design::SheetDesign before = d;
             inkOf(page, [&](Surface &s) {
@@ -155,7 +155,7 @@ TEST(BuiltinPapers, ExtremeSheetsKeepEverySizeInRange)
     // A 10 mm square and a sheet over a metre long: the formulas run to 0 and
     // far beyond 300; nothing may leave the stored range or fail.
     const core::AppSettings settings;
-    for (const auto &[w, h] : {std::pair{10, 10}, std::pair{5, 40}, std::pair{900, 1400}}) {
+    for (const auto &[w, h] : {std::pair {10, 10}, std::pair {5, 40}, std::pair {900, 1400}}) {
         const catalog::PaperDef paper = test::paperOf(w, h);
         const PageGeometry page = test::pageFor(paper);
         for (Sample &sample : samples(paper)) {

@@ -5,9 +5,9 @@
 // page is named in the warning.
 
 #include "catalogue_designs.h"
-#include "sheet/default_data_files.h"
-#include "settings/settings_file.h"
 #include "render/off_paper_elements.h"
+#include "settings/settings_file.h"
+#include "sheet/default_data_files.h"
 
 #include <gtest/gtest.h>
 

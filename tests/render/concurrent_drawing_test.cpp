@@ -47,9 +47,9 @@ struct Drawn {
 // Characters that no other text of the sheet has: each round draws eight of
 // them as the company, so that every round measures, shapes and draws
 // glyphs that no cache holds yet.
-const QString kFreshCharacters = QStringLiteral(
-    "甲乙丙戊己庚辛壬癸丑寅卯辰巳午未酉戌亥春夏秋冬西南北松竹梅桜菊蘭"
-    "鶴亀龍虎鳳凰麒麟金銀銅鉄玉石岩砂海湖川池雪月鳥風林火陰雲霧雷電霜露");
+const QString kFreshCharacters
+    = QStringLiteral("甲乙丙戊己庚辛壬癸丑寅卯辰巳午未酉戌亥春夏秋冬西南北松竹梅桜菊蘭"
+                     "鶴亀龍虎鳳凰麒麟金銀銅鉄玉石岩砂海湖川池雪月鳥風林火陰雲霧雷電霜露");
 
 // The sheet laid out as after a design was loaded, then composed.
 Drawn drawSheet(const Job &job, int round)
@@ -90,14 +90,14 @@ Drawn drawSheet(const Job &job, int round)
     layers.photoLayer = &photoLayer;
     BackgroundBuffer background;
     if (job.printer) {
-        layers.printerMargins = PrinterMargins{0, 0, page.pageHeightDots};
+        layers.printerMargins = PrinterMargins {0, 0, page.pageHeightDots};
     } else {
         background.build(size.width(), size.height(),
-                         backgroundSettingsFor(design, settings, page, page.pageHeightDots));
+            backgroundSettingsFor(design, settings, page, page.pageHeightDots));
         layers.background = &background;
     }
 
-    Drawn drawn{test::whiteImage(size.width(), size.height()), {}};
+    Drawn drawn {test::whiteImage(size.width(), size.height()), {}};
     QPainter painter(&drawn.image);
     Surface surface(&painter, size.width(), size.height(), page, job.printer);
     drawn.leftOut = composeSheet(surface, layers);

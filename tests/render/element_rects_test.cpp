@@ -18,7 +18,7 @@ using yk::test::inkBounds;
 
 namespace {
 
-const PageGeometry kPage{600, 600, 4000, 6000, 0, 0}; // 400 × 600 preview: s = 10
+const PageGeometry kPage {600, 600, 4000, 6000, 0, 0}; // 400 × 600 preview: s = 10
 const QString kFace = QStringLiteral("@ＭＳ Ｐ明朝");
 
 SheetDesign textDesign()
@@ -31,9 +31,15 @@ SheetDesign textDesign()
     return d;
 }
 
-QRect asRect(const ElementRect &r) { return QRect(r.left, r.top, r.width, r.height); }
+QRect asRect(const ElementRect &r)
+{
+    return QRect(r.left, r.top, r.width, r.height);
+}
 
-QPoint centre(const ElementRect &r) { return QPoint(r.left + r.width / 2, r.top + r.height / 2); }
+QPoint centre(const ElementRect &r)
+{
+    return QPoint(r.left + r.width / 2, r.top + r.height / 2);
+}
 
 std::optional<ElementHit> hitAt(const ElementRects &rects, QPoint p, bool editingTemplate = false)
 {
@@ -46,41 +52,39 @@ TEST(HitTest, FixedOrderDecidesBetweenOverlappingElements)
 {
     // Every element over one spot, each a little smaller than the one after
     // it in the order, so the spot finds the first and the margins the rest.
-    const SheetElement order[] = {SheetElement::Soe,       SheetElement::FreeText0,
-                                  SheetElement::FreeText1, SheetElement::Omote,
-                                  SheetElement::Address,   SheetElement::Names,
-                                  SheetElement::Title,     SheetElement::Company,
-                                  SheetElement::Photo,     SheetElement::Logo};
+    const SheetElement order[] = {SheetElement::Soe, SheetElement::FreeText0,
+        SheetElement::FreeText1, SheetElement::Omote, SheetElement::Address, SheetElement::Names,
+        SheetElement::Title, SheetElement::Company, SheetElement::Photo, SheetElement::Logo};
     ElementRects rects;
     int16_t half = 20;
     for (SheetElement e : order) {
-        rects.rect(e) = ElementRect{int16_t(200 - half), int16_t(300 - half), int16_t(2 * half),
-                                    int16_t(2 * half)};
+        rects.rect(e) = ElementRect {
+            int16_t(200 - half), int16_t(300 - half), int16_t(2 * half), int16_t(2 * half)};
         half += 10;
     }
-    rects.rect(SheetElement::Free2Line, 3) = ElementRect{195, 295, 10, 10};
-    rects.rect(SheetElement::Free2Line, 6) = ElementRect{190, 290, 20, 20};
+    rects.rect(SheetElement::Free2Line, 3) = ElementRect {195, 295, 10, 10};
+    rects.rect(SheetElement::Free2Line, 6) = ElementRect {190, 290, 20, 20};
 
-    EXPECT_EQ(hitAt(rects, {200, 300}), (ElementHit{SheetElement::Free2Line, 3}));
-    EXPECT_EQ(hitAt(rects, {192, 300}), (ElementHit{SheetElement::Free2Line, 6}));
+    EXPECT_EQ(hitAt(rects, {200, 300}), (ElementHit {SheetElement::Free2Line, 3}));
+    EXPECT_EQ(hitAt(rects, {192, 300}), (ElementHit {SheetElement::Free2Line, 6}));
     int inset = 20;
     for (SheetElement e : order) {
-        EXPECT_EQ(hitAt(rects, {200 - inset + 2, 300}), (ElementHit{e, 0}));
+        EXPECT_EQ(hitAt(rects, {200 - inset + 2, 300}), (ElementHit {e, 0}));
         inset += 10;
     }
     EXPECT_FALSE(hitAt(rects, {200 - inset + 2, 300}));
 
     // The photo under the logo is found first, and as the template while
     // the operator edits it.
-    EXPECT_EQ(hitAt(rects, {200 - 95, 300}), (ElementHit{SheetElement::Photo, 0}));
-    EXPECT_EQ(hitAt(rects, {200 - 95, 300}, true), (ElementHit{SheetElement::Template, 0}));
-    EXPECT_EQ(hitAt(rects, {200 - 105, 300}, true), (ElementHit{SheetElement::Logo, 0}));
+    EXPECT_EQ(hitAt(rects, {200 - 95, 300}), (ElementHit {SheetElement::Photo, 0}));
+    EXPECT_EQ(hitAt(rects, {200 - 95, 300}, true), (ElementHit {SheetElement::Template, 0}));
+    EXPECT_EQ(hitAt(rects, {200 - 105, 300}, true), (ElementHit {SheetElement::Logo, 0}));
 }
 
 TEST(HitTest, EdgesAndEmptyRectanglesMiss)
 {
     ElementRects rects;
-    rects.rect(SheetElement::Logo) = ElementRect{10, 10, 20, 20};
+    rects.rect(SheetElement::Logo) = ElementRect {10, 10, 20, 20};
     EXPECT_FALSE(hitAt(rects, {10, 15}));
     EXPECT_FALSE(hitAt(rects, {30, 15}));
     EXPECT_FALSE(hitAt(rects, {15, 30}));
@@ -108,7 +112,7 @@ TEST(ElementRects, Free2LineOverTheInscriptionTakesThePress)
     settings.omoteVerticalPos = 50;
     const NamesLayout names;
     ElementRects rects;
-    updateElementRects(rects, preview, ElementRectSources{d, settings, names, PictureSizes{}});
+    updateElementRects(rects, preview, ElementRectSources {d, settings, names, PictureSizes {}});
     const ElementRect omote = rects.rect(SheetElement::Omote);
     const ElementRect line = rects.rect(SheetElement::Free2Line, 2);
     ASSERT_GT(omote.width, 0);
@@ -118,12 +122,12 @@ TEST(ElementRects, Free2LineOverTheInscriptionTakesThePress)
     ASSERT_GT(line.top, omote.top);
     ASSERT_LT(line.top + line.height, omote.top + omote.height);
 
-    EXPECT_EQ(hitAt(rects, centre(line)), (ElementHit{SheetElement::Free2Line, 2}));
+    EXPECT_EQ(hitAt(rects, centre(line)), (ElementHit {SheetElement::Free2Line, 2}));
     EXPECT_EQ(hitAt(rects, QPoint(centre(line).x(), omote.top + omote.height - 2)),
-              (ElementHit{SheetElement::Omote, 0}));
+        (ElementHit {SheetElement::Omote, 0}));
     // The blank free text has no rectangle: the press falls through.
     EXPECT_EQ(rects.rect(SheetElement::FreeText0).width, 0);
-    EXPECT_EQ(hitAt(rects, QPoint(185, 152)), (ElementHit{SheetElement::Omote, 0}));
+    EXPECT_EQ(hitAt(rects, QPoint(185, 152)), (ElementHit {SheetElement::Omote, 0}));
 }
 
 TEST(ElementRects, TextRectanglesFollowTheirAnchors)
@@ -165,7 +169,7 @@ TEST(ElementRects, PicturesAndNamesItems)
 {
     SheetDesign d;
     const Surface preview(nullptr, 400, 600, kPage);
-    PictureSizes sizes{2250, 1500, 1000, 800, 1200, 600};
+    PictureSizes sizes {2250, 1500, 1000, 800, 1200, 600};
     EXPECT_EQ(asRect(photoElementRect(preview, d, sizes)), QRect(0, 0, 0, 0));
     d.pictureFlags = yk::design::kPhotoOn;
     d.photoX = 100;
@@ -183,8 +187,8 @@ TEST(ElementRects, PicturesAndNamesItems)
 
     // xRight 500, width 300, length 2000 dots; drawn from y = 120.
     EXPECT_EQ(asRect(namesItemRect(preview, 500, 300, 2000, 120.0)), QRect(220, 120, 30, 200));
-    EXPECT_EQ(asRect(namesItemRect(preview, 500, 300, 2000, 120.0, PageExtent{190, 28})),
-              QRect(220, 120, 28, 190));
+    EXPECT_EQ(asRect(namesItemRect(preview, 500, 300, 2000, 120.0, PageExtent {190, 28})),
+        QRect(220, 120, 28, 190));
     EXPECT_EQ(asRect(namesItemRect(preview, 500, 0, 2000, 120.0)), QRect(0, 0, 0, 0));
     // Halves go to the even neighbour: 25 / 10 = 2.5 -> 2, 35 / 10 -> 4.
     EXPECT_EQ(asRect(namesItemRect(preview, 0, 25, 35, 0.5)), QRect(198, 0, 2, 4));
@@ -217,11 +221,11 @@ TEST(ElementRects, NamesBlockItemsCoverWhatIsDrawn)
         const Surface preview(nullptr, 400, 600, kPage);
         for (const bool measured : {false, true}) {
             ElementRects rects;
-            updateElementRects(rects, preview,
-                               ElementRectSources{d, settings, names, PictureSizes{}, measured});
+            updateElementRects(
+                rects, preview, ElementRectSources {d, settings, names, PictureSizes {}, measured});
             QRect all;
             for (SheetElement e : {SheetElement::Address, SheetElement::Company,
-                                   SheetElement::Title, SheetElement::Names}) {
+                     SheetElement::Title, SheetElement::Names}) {
                 ASSERT_GT(rects.rect(e).width, 0);
                 all |= asRect(rects.rect(e));
             }

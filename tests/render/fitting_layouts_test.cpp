@@ -4,8 +4,8 @@
 // they were then, one line per design, and must not move by a dot.
 
 #include "catalogue_designs.h"
-#include "sheet/default_data_files.h"
 #include "settings/settings_file.h"
+#include "sheet/default_data_files.h"
 
 #include <QFile>
 #include <QTextStream>

@@ -121,23 +121,22 @@ TEST(FitOmoteSize, ManualSizeIsCutToSixtyFivePercentOfHalfThePage)
         int size;
         int expected;
     } cases[] = {
-        {300, exact},       // too long: cut
+        {300, exact}, // too long: cut
         {exact + 1, exact}, // just too long
-        {exact - 1, exact - 1},
-        {20, 20}, // short enough: left alone
+        {exact - 1, exact - 1}, {20, 20}, // short enough: left alone
     };
     for (const auto &c : cases) {
         design::SheetDesign d = test::designOn(paper);
         d.omoteAutoSize = false;
         d.omoteText = text;
         d.omoteSize = c.size;
-        fitOmoteSize(d, core::AppSettings{}, page);
+        fitOmoteSize(d, core::AppSettings {}, page);
         EXPECT_EQ(d.omoteSize, c.expected) << c.size;
     }
     // Exactly: at the cut size the inscription is as long as the limit, to
     // within one point's difference.
-    const int perPoint =
-        measured(page, text, exact + 1).vertical - measured(page, text, exact).vertical;
+    const int perPoint
+        = measured(page, text, exact + 1).vertical - measured(page, text, exact).vertical;
     EXPECT_NEAR(measured(page, text, exact).vertical, limit, perPoint);
 }
 
@@ -145,7 +144,7 @@ TEST(DrawOmote, QuarterHeightInscriptionStartsAtOneEighthWithTheVerticalPosition
 {
     // A page of 1000 × 1600 dots drawn at one dot per pixel; four kanji at
     // 10 points (100 dots each at 720 dpi) are a quarter of the height.
-    const PageGeometry page{720, 720, 1000, 1600, 0, 0};
+    const PageGeometry page {720, 720, 1000, 1600, 0, 0};
     core::AppSettings settings;
     settings.omoteVerticalPos = 50;
     const QString text = QStringLiteral("漢漢漢漢");
@@ -179,7 +178,7 @@ TEST(DrawOmote, QuarterHeightInscriptionStartsAtOneEighthWithTheVerticalPosition
 
 TEST(DrawOmote, CentreTestDrawsTheTwoCentreLinesUnderTheInscription)
 {
-    const PageGeometry page{720, 720, 1000, 1600, 0, 0};
+    const PageGeometry page {720, 720, 1000, 1600, 0, 0};
     const struct {
         QString text;
         bool lines;
@@ -193,7 +192,7 @@ TEST(DrawOmote, CentreTestDrawsTheTwoCentreLinesUnderTheInscription)
         d.omoteText = c.text;
         d.omoteSize = 10;
         test::SheetPicture picture(page, 400);
-        drawOmote(picture.surface(), d, core::AppSettings{});
+        drawOmote(picture.surface(), d, core::AppSettings {});
         const QImage &image = picture.image();
         const QRgb black = qRgb(0, 0, 0);
         const int w = picture.sheet().width();
@@ -209,7 +208,7 @@ TEST(FitOmoteSize, DoesNothingWithoutAPage)
     design::SheetDesign d = test::designOn(paper);
     d.omoteText = QStringLiteral("御祝");
     d.omoteSize = 33;
-    fitOmoteSize(d, core::AppSettings{}, PageGeometry{});
+    fitOmoteSize(d, core::AppSettings {}, PageGeometry {});
     EXPECT_EQ(d.omoteSize, 33);
 }
 
@@ -247,7 +246,7 @@ TEST(FitOmoteSize, AnAutomaticInscriptionFitsThePartOfThePageAboveItsPosition)
 // extreme offset moves it far off the sheet without overflowing.
 TEST(OmotePlacement, ExtremeSettingsAndOffsetsGiveHeldPositions)
 {
-    const PageGeometry page{720, 720, 1000, 1600, 0, 0};
+    const PageGeometry page {720, 720, 1000, 1600, 0, 0};
     for (int vp : {INT_MIN, -1, 0, 39, 61, 100, INT_MAX}) {
         core::AppSettings settings;
         settings.omoteVerticalPos = vp;
@@ -258,7 +257,7 @@ TEST(OmotePlacement, ExtremeSettingsAndOffsetsGiveHeldPositions)
         d.omoteSize = 10;
         test::SheetPicture picture(page, 1600);
         EXPECT_EQ(omotePlacement(picture.surface(), d, settings)->y,
-                  omotePlacement(picture.surface(), d, held)->y)
+            omotePlacement(picture.surface(), d, held)->y)
             << vp;
         for (int offset : {INT_MIN, INT_MAX}) {
             d.omoteOffsetY = offset;

@@ -18,7 +18,10 @@ namespace {
 
 const QRgb kWhite = qRgb(255, 255, 255);
 
-QImage whiteBuffer(int w, int h) { return yk::test::filledImage(w, h, Qt::white); }
+QImage whiteBuffer(int w, int h)
+{
+    return yk::test::filledImage(w, h, Qt::white);
+}
 
 // Rows (or columns) of the image that are painted in `colour` from end to end.
 std::set<int> fullLines(const QImage &image, QRgb colour, bool rows)
@@ -61,7 +64,7 @@ QImage guide(int imageMode, int guideType, int w = 400, int h = 600)
 {
     QImage image = whiteBuffer(w, h);
     QPainter painter(&image);
-    drawGuide(painter, image.size(), GuideSettings{imageMode, guideType});
+    drawGuide(painter, image.size(), GuideSettings {imageMode, guideType});
     return image;
 }
 
@@ -75,7 +78,7 @@ TEST(GuideGrid, GridEveryTwentyMillimetresOnA360MillimetreSheet)
     QImage image = whiteBuffer(500, 720);
     {
         QPainter painter(&image);
-        drawGrid(painter, image.size(), GridSettings{1, QColor(olive), 3600, 254, 3600});
+        drawGrid(painter, image.size(), GridSettings {1, QColor(olive), 3600, 254, 3600});
     }
     std::set<int> expectedRows;
     for (int o = 0; o <= 360; o += 40) {
@@ -94,14 +97,14 @@ TEST(GuideGrid, GridEveryTwentyMillimetresOnA360MillimetreSheet)
     QImage fifty = whiteBuffer(500, 720);
     {
         QPainter painter(&fifty);
-        drawGrid(painter, fifty.size(), GridSettings{2, QColor(olive), 3600, 254, 3600});
+        drawGrid(painter, fifty.size(), GridSettings {2, QColor(olive), 3600, 254, 3600});
     }
-    EXPECT_EQ(fullLines(fifty, olive, true), (std::set<int>{60, 160, 260, 360, 460, 560, 660}));
+    EXPECT_EQ(fullLines(fifty, olive, true), (std::set<int> {60, 160, 260, 360, 460, 560, 660}));
 
     QImage none = whiteBuffer(500, 720);
     {
         QPainter painter(&none);
-        drawGrid(painter, none.size(), GridSettings{0, QColor(olive), 3600, 254, 3600});
+        drawGrid(painter, none.size(), GridSettings {0, QColor(olive), 3600, 254, 3600});
     }
     EXPECT_FALSE(anyPixel(none, olive));
 }
@@ -110,8 +113,8 @@ TEST(GuideGrid, CrossOnlyInImageModeZeroWhateverTheGuideType)
 {
     for (int type : {0, 1, 2, 3, 4}) {
         const QImage image = guide(0, type);
-        EXPECT_EQ(fullLines(image, kGuideMagenta.rgb(), true), std::set<int>{300}) << type;
-        EXPECT_EQ(fullLines(image, kGuideMagenta.rgb(), false), std::set<int>{200}) << type;
+        EXPECT_EQ(fullLines(image, kGuideMagenta.rgb(), true), std::set<int> {300}) << type;
+        EXPECT_EQ(fullLines(image, kGuideMagenta.rgb(), false), std::set<int> {200}) << type;
         EXPECT_FALSE(anyPixel(image, kGuideBlue.rgb())) << type;
     }
 }
@@ -142,7 +145,7 @@ TEST(GuideGrid, KnotSketchesByGuideType)
 
     // Types 3 and 4: the left half blue, the right half lavender or olive;
     // the loop's lower third touches the cord at the centre.
-    for (const auto &[type, right] : {std::pair{3, kGuideLavender}, std::pair{4, kGuideOlive}}) {
+    for (const auto &[type, right] : {std::pair {3, kGuideLavender}, std::pair {4, kGuideOlive}}) {
         const QImage loop = guide(1, type);
         const int q = 600 / 4;
         EXPECT_TRUE(near(loop, 50, cy, kGuideBlue)) << type;
@@ -176,15 +179,15 @@ TEST(GuideGrid, KnotSketchesByGuideType)
     const QPointF smallRightUnder = onCircle(cx + a, cy - b, c, 3 * pi / 2); // not on the arc
     EXPECT_FALSE(near(bow, smallRightUnder.x(), smallRightUnder.y(), kGuideMagenta));
     EXPECT_TRUE(near(bow, cx - (2 * q) / 3, cy + q / 3, kGuideMagenta)); // the magenta end
-    EXPECT_TRUE(near(bow, cx + (2 * q) / 3, cy + q / 3, kGuideBlue));    // the blue end
+    EXPECT_TRUE(near(bow, cx + (2 * q) / 3, cy + q / 3, kGuideBlue)); // the blue end
 }
 
 TEST(BackgroundBuffer, MizuhikiReplacesTheGuideAndTheLayerIsReducedToTheSurface)
 {
     yk::test::PictureFolder folder;
     BackgroundSettings settings;
-    settings.guide = GuideSettings{0, 1};
-    settings.grid = GridSettings{0, QColor(200, 200, 0), 3600, 254, 3600};
+    settings.guide = GuideSettings {0, 1};
+    settings.grid = GridSettings {0, QColor(200, 200, 0), 3600, 254, 3600};
 
     BackgroundBuffer buffer;
     buffer.build(200, 300, settings);
@@ -197,7 +200,7 @@ TEST(BackgroundBuffer, MizuhikiReplacesTheGuideAndTheLayerIsReducedToTheSurface)
 
     settings.mizuhikiFile = folder.write("musubi.svg", yk::test::solidSvg(10, 10, "#008000"));
     buffer.build(200, 300, settings);
-    EXPECT_EQ(buffer.image().pixel(40, 40), qRgb(0, 128, 0));  // square: stretched across
+    EXPECT_EQ(buffer.image().pixel(40, 40), qRgb(0, 128, 0)); // square: stretched across
     EXPECT_EQ(buffer.image().pixel(100, 40), qRgb(0, 128, 0)); // no guide over it
 
     buffer.build(0, 300, settings);
@@ -208,7 +211,7 @@ TEST(BackgroundBuffer, UnreadablePicturesAreLeftOut)
 {
     yk::test::PictureFolder folder;
     BackgroundSettings settings;
-    settings.guide = GuideSettings{1, 0};
+    settings.guide = GuideSettings {1, 0};
     settings.backgroundFile = folder.write("paper.jpg", QByteArray("not a JPEG at all"));
     settings.mizuhikiFile = folder.write("musubi.emf", QByteArray(1000, '\x01'));
     BackgroundBuffer buffer;
@@ -223,8 +226,8 @@ TEST(BackgroundBuffer, BackgroundPictureAtFullHeightCentred)
     yk::test::filledImage(50, 100, QColor(10, 20, 30)).save(path);
     BackgroundSettings settings;
     settings.backgroundFile = path;
-    settings.guide = GuideSettings{1, 0};
-    settings.grid = GridSettings{0, QColor(200, 200, 0), 3600, 254, 3600};
+    settings.guide = GuideSettings {1, 0};
+    settings.grid = GridSettings {0, QColor(200, 200, 0), 3600, 254, 3600};
     BackgroundBuffer buffer;
     buffer.build(200, 200, settings); // the picture: 100 wide in the middle
     EXPECT_EQ(buffer.image().pixel(100, 100), qRgb(10, 20, 30));
@@ -242,7 +245,7 @@ TEST(BackgroundBuffer, SettingsComeFromTheDesignItsPaperAndTheSystemSettings)
     yk::core::AppSettings settings;
     settings.gridMode = 2;
     settings.guideImageMode = 0;
-    const PageGeometry page{600, 720, 4000, 6000, 0, 0};
+    const PageGeometry page {600, 720, 4000, 6000, 0, 0};
     BackgroundSettings b = backgroundSettingsFor(d, settings, page, 5800);
     EXPECT_EQ(b.mizuhikiFile, d.musubiFile);
     EXPECT_EQ(b.backgroundFile, d.bkgdFile);

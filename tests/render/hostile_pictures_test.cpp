@@ -23,10 +23,10 @@ using yk::design::SheetDesign;
 
 namespace {
 
-const PageGeometry kPage{600, 600, 4000, 6000, 0, 0};
+const PageGeometry kPage {600, 600, 4000, 6000, 0, 0};
 
 QByteArray greenEmf(U_RECTL frame = yk::test::rectl(0, 0, 2000, 1000),
-                    U_RECTL bounds = yk::test::rectl(0, 0, 200, 100))
+    U_RECTL bounds = yk::test::rectl(0, 0, 200, 100))
 {
     yk::test::EmfBuilder emf(frame, bounds);
     emf.solidBrush(0, 160, 0).noPen().rectangle(0, 0, 200, 100);

@@ -25,7 +25,7 @@ constexpr int kDpi = 720;
 inline render::PageGeometry pageFor(int widthMm, int heightMm, int dpi = kDpi)
 {
     return {dpi, dpi, core::roundInt(widthMm * dpi / 25.4), core::roundInt(heightMm * dpi / 25.4),
-            0,   0};
+        0, 0};
 }
 inline render::PageGeometry pageFor(const catalog::PaperDef &paper, int dpi = kDpi)
 {
@@ -83,11 +83,12 @@ inline QRect inkBounds(const QImage &image)
 class SheetPicture {
 public:
     SheetPicture(const render::PageGeometry &page, int height, int margin = 0, bool printer = false)
-        : margin_(margin),
-          width_(core::roundInt(double(page.pageWidthDots) * height / page.pageHeightDots)),
-          height_(height), image_(whiteImage(width_ + 2 * margin, height + 2 * margin)),
-          painter_(std::make_unique<QPainter>(&image_)),
-          surface_(painter_.get(), width_, height_, page, printer)
+        : margin_(margin)
+        , width_(core::roundInt(double(page.pageWidthDots) * height / page.pageHeightDots))
+        , height_(height)
+        , image_(whiteImage(width_ + 2 * margin, height + 2 * margin))
+        , painter_(std::make_unique<QPainter>(&image_))
+        , surface_(painter_.get(), width_, height_, page, printer)
     {
         painter_->translate(margin, margin);
     }

@@ -20,15 +20,18 @@ PageExtent measured(const PageGeometry &page, const QString &text, int size)
     return measureRun(page, text, size, kMincho, kVertical, 100);
 }
 
-NamesLayout laidOut(const design::SheetDesign &d, const core::AppSettings &settings,
-                    const PageGeometry &page)
+NamesLayout laidOut(
+    const design::SheetDesign &d, const core::AppSettings &settings, const PageGeometry &page)
 {
     NamesLayout l;
     layoutNamesBlock(d, settings, page, l);
     return l;
 }
 
-int leftOf(const NamesItemLayout &item) { return item.xRight - item.width; }
+int leftOf(const NamesItemLayout &item)
+{
+    return item.xRight - item.width;
+}
 
 // Rows of the picture, within columns [left, right), that hold ink.
 int firstInkRow(const QImage &image, int left, int right, int fromRow)
@@ -50,10 +53,13 @@ TEST(SplitName, AtTheFirstHalfWidthBlankElseTheFirstFullWidthOne)
         const char16_t *family;
         const char16_t *given;
     } cases[] = {
-        {u"山田 太郎", true, u"山田", u"太郎"},       {u"山田　太郎", true, u"山田", u"太郎"},
+        {u"山田 太郎", true, u"山田", u"太郎"},
+        {u"山田　太郎", true, u"山田", u"太郎"},
         {u"山田　太 郎", true, u"山田　太", u"郎"}, // a half-width blank comes first
-        {u"山田 太郎 様", true, u"山田", u"太郎 様"}, {u"山田太郎", true, u"山田太郎", u""},
-        {u"山田 太郎", false, u"山田 太郎", u""},     {u"山田　太郎", false, u"山田　太郎", u""},
+        {u"山田 太郎 様", true, u"山田", u"太郎 様"},
+        {u"山田太郎", true, u"山田太郎", u""},
+        {u"山田 太郎", false, u"山田 太郎", u""},
+        {u"山田　太郎", false, u"山田　太郎", u""},
     };
     for (const auto &c : cases) {
         const NameParts parts = splitName(QString::fromUtf16(c.name), c.align);
@@ -94,11 +100,11 @@ TEST(SlopeDrop, FallsLinearlyOverTheSlopeWidthAndIsFlatBeyond)
     design::SheetDesign d = test::designOn(sloped);
     d.names[0] = QStringLiteral("山田太郎");
     d.company = QStringLiteral("株式会社ゆいかざ");
-    const NamesLayout onSlope = laidOut(d, core::AppSettings{}, page);
+    const NamesLayout onSlope = laidOut(d, core::AppSettings {}, page);
     EXPECT_EQ(onSlope.blockDrop, slopeDrop(0, onSlope.totalWidth, sloped, page));
     EXPECT_GT(onSlope.blockDrop, 0);
     d.currentPaper = flat;
-    EXPECT_EQ(laidOut(d, core::AppSettings{}, page).blockDrop, 0);
+    EXPECT_EQ(laidOut(d, core::AppSettings {}, page).blockDrop, 0);
 }
 
 TEST(FitNamesBlock, TitleGoesAboveASingleNameUnlessItIsLongerThanFourCharacters)
@@ -124,7 +130,7 @@ TEST(FitNamesBlock, TitleGoesAboveASingleNameUnlessItIsLongerThanFourCharacters)
         for (int i = 0; i < 6; ++i)
             d.names[i] = QString::fromUtf16(c.names[i]);
         d.title = QString::fromUtf16(c.title);
-        fitNamesBlock(d, core::AppSettings{}, test::pageFor(paper), NamesLayout{});
+        fitNamesBlock(d, core::AppSettings {}, test::pageFor(paper), NamesLayout {});
         EXPECT_EQ(d.titleBeside, c.beside) << QString::fromUtf16(c.title).toStdString();
     }
 }
@@ -136,16 +142,15 @@ TEST(FitNamesBlock, ChangesNothingWithManualSizes)
     d.names[0] = QStringLiteral("山田太郎");
     d.title = QStringLiteral("代表取締役社長");
     const design::SheetDesign before = d;
-    fitNamesBlock(d, core::AppSettings{}, test::pageFor(paper), NamesLayout{});
+    fitNamesBlock(d, core::AppSettings {}, test::pageFor(paper), NamesLayout {});
     EXPECT_EQ(d, before);
-
 }
 
 TEST(DrawNamesBlock, GivenNamesStartOnOneLineBelowTheLongestFamilyPart)
 {
     // A page of 1500 × 3000 dots drawn at one dot per pixel; names at 10
     // points: 100 dots a character, a column of "あ" 110 dots wide.
-    const PageGeometry page{720, 720, 1500, 3000, 0, 0};
+    const PageGeometry page {720, 720, 1500, 3000, 0, 0};
     core::AppSettings settings;
     settings.nameAlign = true;
     settings.nameGivenGap = 35;
@@ -256,9 +261,9 @@ TEST(LayoutNamesBlock, CentresOnTheChosenPartOrFallsBack)
     } cases[] = {
         {0, u"株式会社", u"代表", false, 2, Whole},
         {2, u"株式会社", u"代表", false, 2, Company},
-        {2, u"", u"", true, 2, AllNames},  // no company: the names
+        {2, u"", u"", true, 2, AllNames}, // no company: the names
         {2, u"", u"", true, 1, FirstName}, // ... or the only name
-        {2, u"", u"", true, 0, Whole},     // ... or the whole block
+        {2, u"", u"", true, 0, Whole}, // ... or the whole block
         {1, u"株式会社", u"代表", false, 1, Title},
         {1, u"株式会社", u"代表", true, 3, AllNames},
         {1, u"株式会社", u"", true, 0, Company},
@@ -275,10 +280,9 @@ TEST(LayoutNamesBlock, CentresOnTheChosenPartOrFallsBack)
         d.itemSpacing = 3;
         for (int i = 0; i < c.names; ++i)
             d.names[i] = QStringLiteral("山田太郎");
-        const NamesLayout l = laidOut(d, core::AppSettings{}, page);
-        const int left =
-            std::min({leftOf(l.address), l.company.width ? leftOf(l.company) : 0,
-                      l.names.width ? leftOf(l.names) : 0, l.title.width ? leftOf(l.title) : 0});
+        const NamesLayout l = laidOut(d, core::AppSettings {}, page);
+        const int left = std::min({leftOf(l.address), l.company.width ? leftOf(l.company) : 0,
+            l.names.width ? leftOf(l.names) : 0, l.title.width ? leftOf(l.title) : 0});
         int centre = 0;
         switch (c.target) {
         case Whole:
@@ -310,7 +314,7 @@ TEST(LayoutNamesBlock, CompanyAndAddressAloneAreCentredAlsoWithTheTitleAbove)
     d.itemSpacing = 10;
     for (bool beside : {true, false}) {
         d.titleBeside = beside;
-        const NamesLayout l = laidOut(d, core::AppSettings{}, test::pageFor(paper));
+        const NamesLayout l = laidOut(d, core::AppSettings {}, test::pageFor(paper));
         EXPECT_EQ(leftOf(l.company), -(l.totalWidth / 2)) << beside;
         EXPECT_EQ(l.address.xRight, l.totalWidth - l.totalWidth / 2) << beside;
     }
@@ -318,7 +322,7 @@ TEST(LayoutNamesBlock, CompanyAndAddressAloneAreCentredAlsoWithTheTitleAbove)
 
 TEST(DrawNamesBlock, SpacingMinusTwentyPutsTheSecondNameOnTheFirst)
 {
-    const PageGeometry page{720, 720, 1500, 3000, 0, 0};
+    const PageGeometry page {720, 720, 1500, 3000, 0, 0};
     const core::AppSettings settings;
     design::SheetDesign one = test::designOn(test::paperOf(53, 106));
     one.nameSize = 10;
@@ -347,7 +351,7 @@ TEST(DrawNamesBlock, SpacingMinusTwentyPutsTheSecondNameOnTheFirst)
 // nothing overflows on the way (the sanitizer build would say so).
 TEST(NamesBlockStarts, ExtremeSettingsAndOffsetsGiveHeldPositions)
 {
-    const PageGeometry page{720, 720, 1500, 3000, 0, 0};
+    const PageGeometry page {720, 720, 1500, 3000, 0, 0};
     design::SheetDesign d = test::designOn(test::paperOf(53, 106));
     d.nameSize = 10;
     d.names[0] = QStringLiteral("山田 花子");
@@ -375,8 +379,8 @@ TEST(NamesBlockStarts, ExtremeSettingsAndOffsetsGiveHeldPositions)
                     core::AppSettings held = settings;
                     held.namesVerticalPos = std::clamp(vp, 40, 60);
                     held.nameGivenGap = std::clamp(gap, 0, 500);
-                    const NamesBlockStarts expected =
-                        namesBlockStarts(picture.surface(), d, held, laidOut(d, held, page));
+                    const NamesBlockStarts expected
+                        = namesBlockStarts(picture.surface(), d, held, laidOut(d, held, page));
                     if (offset == 0) {
                         EXPECT_EQ(at.names.y, expected.names.y) << vp << " " << gap;
                         EXPECT_EQ(at.title.y, expected.title.y) << vp << " " << gap;

@@ -24,7 +24,7 @@ namespace {
 
 // A 4000 × 6000-dot sheet shown 400 × 600: s = 10. The photo at step 10 is
 // 1500 dots high, 150 pixels on the preview.
-const PageGeometry kPage{600, 600, 4000, 6000, 0, 0};
+const PageGeometry kPage {600, 600, 4000, 6000, 0, 0};
 const QRgb kRed = qRgb(200, 0, 0);
 const QRgb kGreen = qRgb(0, 160, 0);
 const QRgb kWhite = qRgb(255, 255, 255);
@@ -118,7 +118,7 @@ TEST(PhotoMask, FrameMaskCoversTheFrameAndItsInside)
     const QImage mask = frameMask(*frame, QSize(102, 102)).image();
     EXPECT_EQ(mask.pixel(51, 51), kBlack); // inside
     EXPECT_EQ(mask.pixel(51, 11), kBlack); // the frame
-    EXPECT_EQ(mask.pixel(51, 4), kWhite);  // outside
+    EXPECT_EQ(mask.pixel(51, 4), kWhite); // outside
     EXPECT_EQ(mask.pixel(0, 0), kWhite);
     EXPECT_EQ(mask.pixel(101, 101), kWhite);
 }
@@ -184,7 +184,7 @@ TEST(PhotoLayer, FrameShowsThePhotoWithinTheFrame)
     EXPECT_EQ(screen.pixel(200, 300), kRed);
     EXPECT_EQ(screen.pixel(88, 225), kRed);
     EXPECT_EQ(screen.pixel(200, 150), kWhite); // inside the frame, beyond the photo
-    EXPECT_EQ(screen.pixel(200, 20), kGreen);  // outside the frame
+    EXPECT_EQ(screen.pixel(200, 20), kGreen); // outside the frame
     PhotoLayer printing;
     printing.setBrightnessOffset(0);
     EXPECT_EQ(sheet.draw(printing, true), screen);
@@ -245,8 +245,8 @@ TEST(PhotoLayer, PdfPageGetsTheComposedCutAsOneImage)
             writer.setPageSize(QPageSize(QSizeF(4000 / 600.0, 6000 / 600.0), QPageSize::Inch));
             writer.setPageMargins(QMarginsF(0, 0, 0, 0));
             QPainter painter(&writer);
-            sheet.design.pictureFlags =
-                photoOn ? yk::design::kPhotoOn | yk::design::kTemplateOn : 0;
+            sheet.design.pictureFlags
+                = photoOn ? yk::design::kPhotoOn | yk::design::kTemplateOn : 0;
             sheet.resize();
             Surface page(&painter, 4000, 6000, kPage, true);
             PhotoLayer layer;
@@ -275,7 +275,7 @@ TEST(PhotoLayer, CutBeyondTheWorkingBudgetIsComposedCoarserAndDrawnEnlarged)
     const QImage enlarged = sheet.draw(coarse, true);
     // Away from the edges both show the same.
     for (const QPoint p :
-         {QPoint(200, 300), QPoint(100, 240), QPoint(200, 150), QPoint(200, 20), QPoint(390, 590)})
+        {QPoint(200, 300), QPoint(100, 240), QPoint(200, 150), QPoint(200, 20), QPoint(390, 590)})
         EXPECT_EQ(enlarged.pixel(p), sharp.pixel(p)) << p.x() << "," << p.y();
 }
 

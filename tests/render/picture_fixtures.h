@@ -25,26 +25,26 @@ inline QByteArray svg(int width, int height, const QString &body)
 inline QByteArray solidSvg(int width, int height, const QString &colour)
 {
     return svg(width, height,
-               QStringLiteral("<rect x=\"0\" y=\"0\" width=\"%1\" height=\"%2\" fill=\"%3\"/>")
-                   .arg(width)
-                   .arg(height)
-                   .arg(colour));
+        QStringLiteral("<rect x=\"0\" y=\"0\" width=\"%1\" height=\"%2\" fill=\"%3\"/>")
+            .arg(width)
+            .arg(height)
+            .arg(colour));
 }
 
 // A template as an operator would draw one: a black ring, nothing inside.
 inline QByteArray ringTemplateSvg()
 {
     return svg(100, 100,
-               QStringLiteral("<circle cx=\"50\" cy=\"50\" r=\"40\" fill=\"none\" "
-                              "stroke=\"black\" stroke-width=\"4\"/>"));
+        QStringLiteral("<circle cx=\"50\" cy=\"50\" r=\"40\" fill=\"none\" "
+                       "stroke=\"black\" stroke-width=\"4\"/>"));
 }
 
 // A frame: a thick square border a little inside the picture's edge.
 inline QByteArray borderFrameSvg()
 {
     return svg(100, 100,
-               QStringLiteral("<rect x=\"10\" y=\"10\" width=\"80\" height=\"80\" fill=\"none\" "
-                              "stroke=\"#806000\" stroke-width=\"6\"/>"));
+        QStringLiteral("<rect x=\"10\" y=\"10\" width=\"80\" height=\"80\" fill=\"none\" "
+                       "stroke=\"#806000\" stroke-width=\"6\"/>"));
 }
 
 class PictureFolder {

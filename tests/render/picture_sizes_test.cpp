@@ -38,8 +38,8 @@ TEST(PictureSizes, PhotoIsAQuarterOfTheSheetAtStepTenAndGrowsByATenthAStep)
         {10, 2000},
         {11, 2200}, // 8800 div 4
         {12, 2420}, // 9680 div 4
-        {9, 1818},  // round(7272.7) div 4
-        {8, 1653},  // round(6611.57) div 4
+        {9, 1818}, // round(7272.7) div 4
+        {8, 1653}, // round(6611.57) div 4
         {30, int(std::nearbyint(std::pow(1.1, 20) * kPageHeight)) / 4},
     };
     for (const auto &c : cases) {
@@ -117,8 +117,8 @@ TEST(PictureSizes, DamagedStepsGiveBoundedSizes)
 TEST(PictureSizes, AspectOfAPictureFile)
 {
     yk::test::PictureFolder folder;
-    EXPECT_DOUBLE_EQ(pictureAspect(folder.write("wide.svg", yk::test::solidSvg(300, 100, "red"))),
-                     3.0);
+    EXPECT_DOUBLE_EQ(
+        pictureAspect(folder.write("wide.svg", yk::test::solidSvg(300, 100, "red"))), 3.0);
     EXPECT_DOUBLE_EQ(pictureAspect(folder.path("missing.emf")), 1.0);
     EXPECT_DOUBLE_EQ(pictureAspect(QString()), 1.0);
     EXPECT_DOUBLE_EQ(pictureAspect(folder.write("junk.emf", QByteArray(300, 'x'))), 1.0);
@@ -127,32 +127,32 @@ TEST(PictureSizes, AspectOfAPictureFile)
 TEST(PictureGeometry, MizuhikiFillsTheHeightAndIsStretchedOrCut)
 {
     // 400 × 300 sheet: at full height a picture of aspect a is 300a wide.
-    EXPECT_EQ(mizuhikiRect(0.5, 400, 300), QRect(0, 0, 400, 300));       // 150 wide: stretched
-    EXPECT_EQ(mizuhikiRect(1.3, 400, 300), QRect(0, 0, 400, 300));       // 390 wide: stretched
-    EXPECT_EQ(mizuhikiRect(2.0, 400, 300), QRect(-100, 0, 600, 300));    // kept, cut both sides
+    EXPECT_EQ(mizuhikiRect(0.5, 400, 300), QRect(0, 0, 400, 300)); // 150 wide: stretched
+    EXPECT_EQ(mizuhikiRect(1.3, 400, 300), QRect(0, 0, 400, 300)); // 390 wide: stretched
+    EXPECT_EQ(mizuhikiRect(2.0, 400, 300), QRect(-100, 0, 600, 300)); // kept, cut both sides
     EXPECT_EQ(mizuhikiRect(4.0 / 3.0, 400, 300), QRect(0, 0, 400, 300)); // exactly as wide
 }
 
 TEST(PictureGeometry, FrameIsAsTallAsTheSheetWhateverThePhoto)
 {
-    const PageGeometry page{600, 600, 4000, 6000, 0, 0};
+    const PageGeometry page {600, 600, 4000, 6000, 0, 0};
     const Surface preview(nullptr, 400, 600, page);
     EXPECT_EQ(frameRect(preview, 0.5), QRect(50, 0, 300, 600));
     EXPECT_EQ(frameRect(preview, 1.0), QRect(-100, 0, 600, 600));
-    const PageGeometry printing{600, 600, 4000, 6000, 30, -12};
+    const PageGeometry printing {600, 600, 4000, 6000, 30, -12};
     const Surface printer(nullptr, 4000, 6000, printing, true);
     EXPECT_EQ(frameRect(printer, 0.5), QRect(30 + 500, -12, 3000, 6000));
 }
 
 TEST(PictureGeometry, PictureRectangleOnASurface)
 {
-    const PageGeometry page{600, 600, 4000, 6000, 0, 0};
+    const PageGeometry page {600, 600, 4000, 6000, 0, 0};
     const Surface preview(nullptr, 400, 600, page); // s = 10
     // Centre (-500, 300) dots, 1001 × 200: left = (-500 - 500) / 10 + 200.
     EXPECT_EQ(pictureRect(preview, -500, 300, 1001, 200), QRect(100, 320, 100, 20));
     // Halves round to even: 25 / 10 = 2.5 -> 2, 35 / 10 = 3.5 -> 4.
     EXPECT_EQ(pictureRect(preview, 0, 0, 25, 35).size(), QSize(2, 4));
-    const PageGeometry printing{600, 600, 4000, 6000, 100, 50};
+    const PageGeometry printing {600, 600, 4000, 6000, 100, 50};
     const Surface printer(nullptr, 4000, 6000, printing, true);
     EXPECT_EQ(pictureRect(printer, 0, 0, 1000, 1000), QRect(1600, 2550, 1000, 1000));
 }

@@ -22,7 +22,7 @@ using yk::design::SheetDesign;
 
 namespace {
 
-const PageGeometry kPage{600, 600, 4000, 6000, 0, 0}; // 400 × 600 preview: s = 10
+const PageGeometry kPage {600, 600, 4000, 6000, 0, 0}; // 400 × 600 preview: s = 10
 const QRgb kWhite = qRgb(255, 255, 255);
 const QRgb kRed = qRgb(200, 0, 0);
 const QRgb kBlue = qRgb(0, 0, 255);
@@ -37,7 +37,10 @@ bool gridTinted(QRgb pixel)
     return qRed(pixel) > 190 && qGreen(pixel) > 190 && qBlue(pixel) < 190;
 }
 
-bool dark(QRgb pixel) { return qRed(pixel) < 100 && qGreen(pixel) < 100 && qBlue(pixel) < 100; }
+bool dark(QRgb pixel)
+{
+    return qRed(pixel) < 100 && qGreen(pixel) < 100 && qBlue(pixel) < 100;
+}
 
 // Ink of the texts (dark pixels) inside the rectangle.
 int darkPixels(const QImage &image, const QRect &area)
@@ -68,10 +71,10 @@ struct Sheet {
         design.pictureFlags = yk::design::kPhotoOn;
         design.logoFile = folder.write("logo.svg", yk::test::solidSvg(10, 10, "blue"));
         design.logoSize = 20; // a sixth of the sheet × 1.1^10: larger than the photo's height
-        design.musubiFile =
-            folder.write("musubi.svg", yk::test::svg(100, 100,
-                                                     "<rect x='0' y='90' width='100' "
-                                                     "height='10' fill='green'/>"));
+        design.musubiFile = folder.write("musubi.svg",
+            yk::test::svg(100, 100,
+                "<rect x='0' y='90' width='100' "
+                "height='10' fill='green'/>"));
         // A free text at the sheet's centre, over the photo.
         design.textFree[0] = QStringLiteral("寿寿");
         design.sizeFree[0] = 30;
@@ -92,7 +95,7 @@ struct Sheet {
         BackgroundSettings buffer;
         buffer.backgroundFile = design.bkgdFile;
         buffer.mizuhikiFile = design.musubiFile;
-        buffer.grid = GridSettings{1, QColor(kGrid), 6000, 600, 6000};
+        buffer.grid = GridSettings {1, QColor(kGrid), 6000, 600, 6000};
         background.build(400, 600, buffer);
     }
 
@@ -108,15 +111,15 @@ struct Sheet {
         l.photo = &photo;
         l.photoLayer = &photoLayer;
         l.background = &background;
-        l.printerMargins = PrinterMargins{0, 0, page.pageHeightDots};
+        l.printerMargins = PrinterMargins {0, 0, page.pageHeightDots};
         return l;
     }
 
-    QImage compose(bool printer, PageGeometry page = kPage, int rightMargin = 0,
-                   LeftOut *leftOut = nullptr)
+    QImage compose(
+        bool printer, PageGeometry page = kPage, int rightMargin = 0, LeftOut *leftOut = nullptr)
     {
-        const QSize size =
-            printer ? QSize(page.pageWidthDots, page.pageHeightDots) : QSize(400, 600);
+        const QSize size
+            = printer ? QSize(page.pageWidthDots, page.pageHeightDots) : QSize(400, 600);
         QImage image = yk::test::filledImage(size.width(), size.height(), Qt::white);
         QPainter painter(&image);
         Surface surface(&painter, size.width(), size.height(), page, printer);
@@ -131,8 +134,8 @@ struct Sheet {
     QRect namesRect(const Surface &surface)
     {
         ElementRects rects;
-        updateElementRects(rects, surface,
-                           ElementRectSources{design, settings, names, PictureSizes{}});
+        updateElementRects(
+            rects, surface, ElementRectSources {design, settings, names, PictureSizes {}});
         const ElementRect r = rects.rect(SheetElement::Names);
         return QRect(r.left, r.top, r.width, r.height);
     }
@@ -144,7 +147,7 @@ TEST(SheetComposition, ScreenLayersInOrder)
 {
     Sheet sheet;
     const QImage image = sheet.compose(false);
-    EXPECT_EQ(image.pixel(200, 270), kRed);  // the photo hides the logo
+    EXPECT_EQ(image.pixel(200, 270), kRed); // the photo hides the logo
     EXPECT_EQ(image.pixel(200, 200), kBlue); // the logo, above the photo
     EXPECT_EQ(image.pixel(10, 590), kGreen); // the buffer's mizuhiki
     // and its grid, 20 mm above the centre of a 254 mm sheet
@@ -161,7 +164,7 @@ TEST(SheetComposition, PrinterPageHasNoBackgroundGridOrGuideButTheShopName)
 {
     Sheet sheet;
     // The printer page at 1 dot a pixel, the sheet placed at (30, 20).
-    const PageGeometry page{60, 60, 400, 600, 30, 20};
+    const PageGeometry page {60, 60, 400, 600, 30, 20};
     const QImage paper = sheet.compose(true, page, 50);
     EXPECT_EQ(paper.pixel(230, 290), kRed);
     EXPECT_EQ(paper.pixel(230, 220), kBlue);
@@ -170,9 +173,9 @@ TEST(SheetComposition, PrinterPageHasNoBackgroundGridOrGuideButTheShopName)
     EXPECT_EQ(paper.pixel(40, 595), kGreen); // the mizuhiki at the origin...
     EXPECT_EQ(paper.pixel(10, 595), kWhite); // ...not left of it
     EXPECT_EQ(paper.pixel(30 + 400 - 51, 595), kGreen);
-    EXPECT_EQ(paper.pixel(30 + 400 - 49, 595), kWhite);        // kept off the right margin
+    EXPECT_EQ(paper.pixel(30 + 400 - 49, 595), kWhite); // kept off the right margin
     EXPECT_GT(darkPixels(paper, QRect(230, 320, 60, 30)), 20); // texts over the photo
-    EXPECT_GT(darkPixels(paper, QRect(30, 20, 60, 580)), 20);  // the shop name, at the left
+    EXPECT_GT(darkPixels(paper, QRect(30, 20, 60, 580)), 20); // the shop name, at the left
 
     sheet.design.currentPaper.flags = 0; // a paper without the shop name
     EXPECT_EQ(darkPixels(sheet.compose(true, page, 50), QRect(30, 20, 60, 580)), 0);
@@ -221,7 +224,7 @@ TEST(SheetComposition, PhotoTooLargeLeavesTheRestOfTheSheet)
     EXPECT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(leftOut.failed, SheetParts(SheetPart::Photo));
     EXPECT_FALSE(leftOut.unreadable);
-    EXPECT_EQ(image.pixel(200, 270), kBlue);                   // the logo, with no photo over it
+    EXPECT_EQ(image.pixel(200, 270), kBlue); // the logo, with no photo over it
     EXPECT_GT(darkPixels(image, QRect(200, 300, 60, 30)), 20); // the texts go on
     // The next repaint is not told again, but its result still says so.
     EXPECT_EQ(composeSheet(surface, l).failed, SheetParts(SheetPart::Photo));
@@ -232,7 +235,7 @@ TEST(SheetComposition, PhotoTooLargeLeavesTheRestOfTheSheet)
 // and the result names it, on the screen and on the printer page alike.
 TEST(SheetComposition, NamesThePicturesItCouldNotRead)
 {
-    const PageGeometry printerPage{60, 60, 400, 600, 0, 0};
+    const PageGeometry printerPage {60, 60, 400, 600, 0, 0};
     const QByteArray damaged = "<svg this is not";
     struct Case {
         const char *what;
@@ -242,30 +245,30 @@ TEST(SheetComposition, NamesThePicturesItCouldNotRead)
     } cases[] = {
         {"nothing spoilt", [](Sheet &) {}, {}, {}},
         {"logo", [&](Sheet &s) { s.design.logoFile = s.folder.write("logo.svg", damaged); },
-         SheetPart::Logo, SheetPart::Logo},
+            SheetPart::Logo, SheetPart::Logo},
         {"mizuhiki", [&](Sheet &s) { s.design.musubiFile = s.folder.path("gone.svg"); },
-         SheetPart::Mizuhiki, SheetPart::Mizuhiki},
+            SheetPart::Mizuhiki, SheetPart::Mizuhiki},
         {"background picture (screen only)",
-         [&](Sheet &s) { s.design.bkgdFile = s.folder.write("paper.png", damaged); },
-         SheetPart::BackgroundPicture, {}},
+            [&](Sheet &s) { s.design.bkgdFile = s.folder.write("paper.png", damaged); },
+            SheetPart::BackgroundPicture, {}},
         {"template",
-         [&](Sheet &s) {
-             s.design.templateFile = s.folder.write("t.svg", damaged);
-             s.design.pictureFlags |= yk::design::kTemplateOn;
-         },
-         SheetPart::Template, SheetPart::Template},
+            [&](Sheet &s) {
+                s.design.templateFile = s.folder.write("t.svg", damaged);
+                s.design.pictureFlags |= yk::design::kTemplateOn;
+            },
+            SheetPart::Template, SheetPart::Template},
         {"frame",
-         [&](Sheet &s) {
-             s.design.frameFile = s.folder.path("gone.svg");
-             s.design.pictureFlags |= yk::design::kFrameOn;
-         },
-         SheetPart::Frame, SheetPart::Frame},
+            [&](Sheet &s) {
+                s.design.frameFile = s.folder.path("gone.svg");
+                s.design.pictureFlags |= yk::design::kFrameOn;
+            },
+            SheetPart::Frame, SheetPart::Frame},
         {"photo not loaded",
-         [](Sheet &s) {
-             s.design.photoFile = QStringLiteral("photo.jpg");
-             s.photo.clear();
-         },
-         SheetPart::Photo, SheetPart::Photo},
+            [](Sheet &s) {
+                s.design.photoFile = QStringLiteral("photo.jpg");
+                s.photo.clear();
+            },
+            SheetPart::Photo, SheetPart::Photo},
     };
     for (const Case &c : cases) {
         Sheet sheet;

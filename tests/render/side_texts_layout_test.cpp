@@ -16,7 +16,7 @@ namespace {
 
 // A page of 1000 × 1600 dots at 720 dpi, drawn at one dot per pixel: 10
 // points are 100 dots a character and a 110-dot column or line.
-const PageGeometry kSmallPage{720, 720, 1000, 1600, 0, 0};
+const PageGeometry kSmallPage {720, 720, 1000, 1600, 0, 0};
 const catalog::PaperDef kSmallPaper = test::paperOf(35, 56);
 
 } // namespace
@@ -104,11 +104,11 @@ TEST(FitFreeTexts, SizesOnlyWithTheAutomaticNamesSize)
     d.free2Str[0] = QStringLiteral("ありがとうございました");
     d.free2Size = 5;
     const design::SheetDesign manual = d;
-    fitFreeTexts(d, core::AppSettings{}, test::pageFor(paper));
+    fitFreeTexts(d, core::AppSettings {}, test::pageFor(paper));
     EXPECT_EQ(d, manual);
 
     d.nameAutoSize = true;
-    fitFreeTexts(d, core::AppSettings{}, test::pageFor(paper));
+    fitFreeTexts(d, core::AppSettings {}, test::pageFor(paper));
     EXPECT_NE(d.sizeFree[0], 3);
     EXPECT_EQ(d.sizeFree[1], d.sizeFree[0]) << "a blank free text is sized as 商売繁盛";
     EXPECT_NE(d.free2Size, 5);
@@ -137,14 +137,14 @@ TEST(FitFreeTexts, EmptyFree2LinesAreSizedForTheAtSignAndNotDrawn)
         d.nameAutoSize = true;
         for (int i = 0; i < 8; ++i)
             d.free2Str[i] = QString::fromUtf16(c.lines[i]);
-        fitFreeTexts(d, core::AppSettings{}, page);
+        fitFreeTexts(d, core::AppSettings {}, page);
         EXPECT_EQ(d.free2Size == expected, c.atSign) << d.free2Size;
     }
 
     design::SheetDesign d = test::designOn(paper);
     d.free2Str[3] = QStringLiteral("　");
     test::SheetPicture picture(page, 600);
-    const auto placed = drawFree2(picture.surface(), d, core::AppSettings{});
+    const auto placed = drawFree2(picture.surface(), d, core::AppSettings {});
     EXPECT_TRUE(picture.ink().isNull());
     for (const TextPlacement &p : placed)
         EXPECT_FALSE(p.drawn);
@@ -159,7 +159,7 @@ TEST(DrawFreeTexts, NoDirectionChosenIsDrawnHorizontally)
         d.freeDir[1] = direction;
         d.freeOffsetX[1] = -300;
         test::SheetPicture p(kSmallPage, 1600);
-        const auto placed = drawFreeTexts(p.surface(), d, core::AppSettings{});
+        const auto placed = drawFreeTexts(p.surface(), d, core::AppSettings {});
         EXPECT_FALSE(placed[0].drawn);
         EXPECT_TRUE(placed[1].drawn);
         return p.image().copy();
@@ -180,7 +180,7 @@ TEST(PlaceFreeTexts, FreeTextOneAtTheNamesLeftEdgeAndFreeTextTwoClearToItsLeft)
     NamesLayout names;
     layoutNamesBlock(d, settings, kSmallPage, names);
     placeFreeTexts(d, kSmallPage, names); // both still blank
-    EXPECT_EQ(d.freeDir, (std::array<int, 2>{0, 0}));
+    EXPECT_EQ(d.freeDir, (std::array<int, 2> {0, 0}));
     EXPECT_EQ(d.freeOffsetX[0], names.names.xRight - names.names.width);
 
     // Typed afterwards, the two columns stand apart, left of the names.
@@ -206,7 +206,7 @@ TEST(PlaceFree2, ColumnsToTheRightOrRowsDownwardsFromTheAddress)
     d.addressSize = 10;
     d.free2Size = 10;
     NamesLayout names;
-    layoutNamesBlock(d, core::AppSettings{}, kSmallPage, names);
+    layoutNamesBlock(d, core::AppSettings {}, kSmallPage, names);
     ASSERT_NE(names.address.width, 0);
     for (int dir : {0, 1}) {
         d.free2Dir = dir;
@@ -229,13 +229,13 @@ TEST(DrawShopName, OnlyOnThePrinterPageOfAPaperThatAllowsIt)
     settings.shopNameText = QStringLiteral("ゆいかざ商店");
     settings.shopNameFont = kMincho;
     settings.shopNameSize = 10;
-    const PrinterMargins margins{0, 0, 1600};
+    const PrinterMargins margins {0, 0, 1600};
     const struct {
         int16_t flags;
         bool printer;
         bool printed;
-    } cases[] = {
-        {0, true, false}, {1, true, false}, {2, true, true}, {3, true, true}, {2, false, false}};
+    } cases[]
+        = {{0, true, false}, {1, true, false}, {2, true, true}, {3, true, true}, {2, false, false}};
     for (const auto &c : cases) {
         catalog::PaperDef paper = kSmallPaper;
         paper.flags = c.flags;
@@ -254,8 +254,8 @@ TEST(DrawShopName, ColumnStartsAtTheLeftOffsetWhenItIsLargerThanTheOrigin)
     catalog::PaperDef paper = kSmallPaper;
     paper.flags = catalog::PaperDef::kFlagShopName;
     const int column = 110;
-    const int length =
-        measureRun(kSmallPage, settings.shopNameText, 10, kMincho, kVertical, 100).vertical;
+    const int length
+        = measureRun(kSmallPage, settings.shopNameText, 10, kMincho, kVertical, 100).vertical;
     const struct {
         int leftOffset;
         int originX;
@@ -263,8 +263,8 @@ TEST(DrawShopName, ColumnStartsAtTheLeftOffsetWhenItIsLargerThanTheOrigin)
         int columnLeft; // on the page, origin included
         int top;
     } cases[] = {
-        {120, 50, 0, 120, 800 + 283},           // 10 mm below the middle
-        {30, 50, 0, 50, 800 + 283},             // the origin is already clear
+        {120, 50, 0, 120, 800 + 283}, // 10 mm below the middle
+        {30, 50, 0, 50, 800 + 283}, // the origin is already clear
         {120, 50, 1, 120, 1600 - length - 142}, // 5 mm above the bottom
     };
     for (const auto &c : cases) {
@@ -272,7 +272,7 @@ TEST(DrawShopName, ColumnStartsAtTheLeftOffsetWhenItIsLargerThanTheOrigin)
         page.originXDots = c.originX;
         settings.shopNamePosition = c.position;
         test::SheetPicture picture(page, 1600, 0, true);
-        drawShopName(picture.surface(), paper, settings, PrinterMargins{c.leftOffset, 0, 1600});
+        drawShopName(picture.surface(), paper, settings, PrinterMargins {c.leftOffset, 0, 1600});
         const QRect ink = picture.ink();
         EXPECT_GE(ink.left(), c.columnLeft) << c.leftOffset;
         EXPECT_LE(ink.right(), c.columnLeft + column);

@@ -6,7 +6,7 @@ using namespace yk::render;
 
 TEST(Surface, ScaleIsPrinterDotsPerPixel)
 {
-    const PageGeometry page{720, 720, 5600, 8400, 0, 0};
+    const PageGeometry page {720, 720, 5600, 8400, 0, 0};
     EXPECT_FLOAT_EQ(Surface(nullptr, 400, 600, page).scale(), 14.0f);
     EXPECT_FLOAT_EQ(Surface(nullptr, 5600, 8400, page, true).scale(), 1.0f);
     EXPECT_FLOAT_EQ(Surface(nullptr, 400, 0, page).scale(), 0.0f);
@@ -26,14 +26,14 @@ TEST(Surface, PrinterPageSizeLeavesOutTheExcess)
     };
     for (const auto &c : cases)
         EXPECT_EQ(printerSurfaceSize(c.widthTwips, c.printableHeight, c.excessWidth, c.excessHeight,
-                                     c.twipsPerDot, c.twipsPerDot),
-                  c.expected);
+                      c.twipsPerDot, c.twipsPerDot),
+            c.expected);
 }
 
 TEST(Surface, InkComesFromThePalette)
 {
-    Surface surface(nullptr, 10, 10, PageGeometry{});
-    const QList<QColor> palette{Qt::black, QColor(200, 0, 0), QColor(0, 0, 160)};
+    Surface surface(nullptr, 10, 10, PageGeometry {});
+    const QList<QColor> palette {Qt::black, QColor(200, 0, 0), QColor(0, 0, 160)};
     setInk(surface, palette, 2);
     EXPECT_EQ(surface.ink(), QColor(0, 0, 160));
     setInk(surface, palette, 7); // outside the palette

@@ -1,7 +1,7 @@
-#include "render/text_draw.h"
 #include "layout_fixture.h"
-#include "support/ink_difference.h"
+#include "render/text_draw.h"
 #include "render/text_measure.h"
+#include "support/ink_difference.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ namespace {
 
 // A sheet 8400 dots high at 720 dpi; a preview 1400 pixels high shows it at
 // s = 6, one 600 pixels high at s = 14.
-const PageGeometry kPage{720, 720, 5600, 8400, 0, 0};
+const PageGeometry kPage {720, 720, 5600, 8400, 0, 0};
 
 // The ink of one placed glyph, in surface pixels.
 QRectF glyphBox(const PlacedGlyph &g)
@@ -60,8 +60,8 @@ TEST(DrawTextRun, DrawsNothingWithoutAPageOrWhileADesignLoads)
         Surface surface(&painter, 200, c.surfaceHeight, page);
         surface.setDesignLoading(c.loading);
         drawTextRun(surface, 150, 10, QStringLiteral("御祝"), 40, 28, kMincho, kVertical, 100);
-        drawTextSpread(surface, 150, 10, QStringLiteral("御祝"), 40, 28, kMincho, kVertical, 100,
-                       200);
+        drawTextSpread(
+            surface, 150, 10, QStringLiteral("御祝"), 40, 28, kMincho, kVertical, 100, 200);
         painter.end();
         EXPECT_TRUE(inkBounds(image).isNull()) << c.why;
     }
@@ -75,8 +75,8 @@ TEST(DrawTextRun, AnchorsAndPrintOrigin)
     const double s = surface.scale();
 
     // Vertical: the column hangs from its top-right corner.
-    const PlacedRun down =
-        layoutTextRun(surface, 300, 50, QStringLiteral("御祝山"), 60, s, kMincho, kVertical, 100);
+    const PlacedRun down
+        = layoutTextRun(surface, 300, 50, QStringLiteral("御祝山"), 60, s, kMincho, kVertical, 100);
     const QRectF downInk = runBox(down);
     EXPECT_GE(downInk.left(), 300 - down.cell);
     EXPECT_LE(downInk.right(), 300);
@@ -85,7 +85,7 @@ TEST(DrawTextRun, AnchorsAndPrintOrigin)
 
     // Horizontal: the line starts at its top-left corner.
     const PlacedRun across = layoutTextRun(surface, 20, 400, QStringLiteral("御祝山"), 60, s,
-                                           fontNameFor(kMincho, kHorizontal), kHorizontal, 100);
+        fontNameFor(kMincho, kHorizontal), kHorizontal, 100);
     const QRectF acrossInk = runBox(across);
     EXPECT_GE(acrossInk.left(), 20);
     EXPECT_GE(acrossInk.top(), 400);
@@ -96,8 +96,8 @@ TEST(DrawTextRun, AnchorsAndPrintOrigin)
     printing.originXDots = 37;
     printing.originYDots = -11;
     Surface moved(&painter, 400, 600, printing);
-    const PlacedRun shifted =
-        layoutTextRun(moved, 300, 50, QStringLiteral("御祝山"), 60, s, kMincho, kVertical, 100);
+    const PlacedRun shifted
+        = layoutTextRun(moved, 300, 50, QStringLiteral("御祝山"), 60, s, kMincho, kVertical, 100);
     EXPECT_EQ(shifted.charStarts.first(), QPoint(337, 39));
     EXPECT_EQ(runBox(shifted), downInk.translated(37, -11));
 }
@@ -105,8 +105,8 @@ TEST(DrawTextRun, AnchorsAndPrintOrigin)
 TEST(DrawTextRun, HalfWidthCharactersLieTurnedClockwise)
 {
     Surface surface(nullptr, 400, 600, kPage);
-    const PlacedRun down =
-        layoutTextRun(surface, 300, 50, QStringLiteral("ABC漢"), 60, 14, kMincho, kVertical, 100);
+    const PlacedRun down
+        = layoutTextRun(surface, 300, 50, QStringLiteral("ABC漢"), 60, 14, kMincho, kVertical, 100);
     ASSERT_EQ(down.glyphs.size(), 4);
     for (int i = 0; i < 3; ++i) {
         // The glyph's "up" points to the right of the page, its writing
@@ -124,7 +124,7 @@ TEST(DrawTextRun, HalfWidthCharactersLieTurnedClockwise)
 
     // In a horizontal run nothing is turned.
     const PlacedRun across = layoutTextRun(surface, 0, 0, QStringLiteral("ABC"), 60, 14,
-                                           QStringLiteral("ＭＳ Ｐ明朝"), kHorizontal, 100);
+        QStringLiteral("ＭＳ Ｐ明朝"), kHorizontal, 100);
     for (const PlacedGlyph &g : across.glyphs)
         EXPECT_TRUE(g.transform.type() <= QTransform::TxScale);
 }
@@ -132,15 +132,15 @@ TEST(DrawTextRun, HalfWidthCharactersLieTurnedClockwise)
 TEST(DrawTextRun, CommaAndFullStopSitTopRightInAColumn)
 {
     Surface surface(nullptr, 400, 1400, kPage);
-    const PlacedRun run =
-        layoutTextRun(surface, 300, 0, QStringLiteral("、。"), 60, 6, kMincho, kVertical, 100);
+    const PlacedRun run
+        = layoutTextRun(surface, 300, 0, QStringLiteral("、。"), 60, 6, kMincho, kVertical, 100);
     ASSERT_EQ(run.glyphs.size(), 2);
     const double centre = 300 - run.cell / 2.0;
     const int em = makeFont(kMincho, 60, 100, kVertical, 720, 6).height;
     for (int i = 0; i < 2; ++i) {
         const QRectF ink = glyphBox(run.glyphs[i]);
         const int top = run.charStarts[i].y();
-        EXPECT_GT(ink.left(), centre) << i;           // right half of the column
+        EXPECT_GT(ink.left(), centre) << i; // right half of the column
         EXPECT_LT(ink.bottom(), top + em / 2.0) << i; // upper half of the em
         EXPECT_GE(ink.top(), top) << i;
     }
@@ -152,19 +152,19 @@ TEST(DrawTextSpread, FirstCharacterStaysAndTheGapsWiden)
     const QString name = QStringLiteral("山田太郎");
     const PlacedRun natural = layoutTextRun(surface, 300, 20, name, 40, 6, kMincho, kVertical, 100);
     const int length = natural.extents.last();
-    const PlacedRun spread =
-        layoutTextRun(surface, 300, 20, name, 40, 6, kMincho, kVertical, 100, length + 30);
+    const PlacedRun spread
+        = layoutTextRun(surface, 300, 20, name, 40, 6, kMincho, kVertical, 100, length + 30);
     ASSERT_EQ(spread.charStarts.size(), 4);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(spread.charStarts[i].y(), natural.charStarts[i].y() + 10 * i) << i;
     EXPECT_EQ(glyphBox(spread.glyphs[0]), glyphBox(natural.glyphs[0]));
 
     // A single full-width character never moves.
-    const PlacedRun one =
-        layoutTextRun(surface, 300, 20, QStringLiteral("山"), 40, 6, kMincho, kVertical, 100, 500);
+    const PlacedRun one = layoutTextRun(
+        surface, 300, 20, QStringLiteral("山"), 40, 6, kMincho, kVertical, 100, 500);
     EXPECT_EQ(one.extents,
-              layoutTextRun(surface, 300, 20, QStringLiteral("山"), 40, 6, kMincho, kVertical, 100)
-                  .extents);
+        layoutTextRun(surface, 300, 20, QStringLiteral("山"), 40, 6, kMincho, kVertical, 100)
+            .extents);
 }
 
 TEST(DrawTextRun, PreviewPutsEveryCharacterWhereThePrinterDoes)
@@ -175,10 +175,10 @@ TEST(DrawTextRun, PreviewPutsEveryCharacterWhereThePrinterDoes)
         Surface printer(nullptr, 5600, 8400, kPage, true);
         Surface preview(nullptr, 5600 / 6, 1400, kPage);
         ASSERT_FLOAT_EQ(preview.scale(), 6.0f);
-        const PlacedRun p = layoutTextRun(printer, 3000, 600, text, 36, printer.scale(), kMincho,
-                                          kVertical, percent);
-        const PlacedRun v = layoutTextRun(preview, 500, 100, text, 36, preview.scale(), kMincho,
-                                          kVertical, percent);
+        const PlacedRun p = layoutTextRun(
+            printer, 3000, 600, text, 36, printer.scale(), kMincho, kVertical, percent);
+        const PlacedRun v = layoutTextRun(
+            preview, 500, 100, text, 36, preview.scale(), kMincho, kVertical, percent);
         ASSERT_EQ(p.glyphs.size(), v.glyphs.size());
         for (int i = 0; i < p.glyphs.size(); ++i) {
             const QRectF big = glyphBox(p.glyphs[i]);
@@ -200,7 +200,7 @@ TEST(DrawTextRun, PrinterAndPdfStayVector)
             writer.setPageSize(QPageSize(QPageSize::A4));
             writer.setPageMargins(QMarginsF(0, 0, 0, 0));
             QPainter painter(&writer);
-            Surface page(&painter, 5953, 8419, PageGeometry{720, 720, 5953, 8419, 0, 0}, true);
+            Surface page(&painter, 5953, 8419, PageGeometry {720, 720, 5953, 8419, 0, 0}, true);
             drawTextRun(page, 3000, 500, text, 48, 1, kMincho, kVertical, 100);
         }
         return buffer.data();
@@ -227,10 +227,10 @@ QImage renderFixture(const QString &name)
     if (name == QLatin1String("inscription")) {
         // 御祝 in the brush face, centred across the sheet.
         const QString face = QStringLiteral("@FGP行書体CC-M");
-        const TextSize m =
-            measureText(surface, QStringLiteral("御祝"), 90 / s, face, kVertical, 100);
-        drawTextRun(surface, (240 + m.height) / 2, 30, QStringLiteral("御祝"), 90, s, face,
-                    kVertical, 100);
+        const TextSize m
+            = measureText(surface, QStringLiteral("御祝"), 90 / s, face, kVertical, 100);
+        drawTextRun(
+            surface, (240 + m.height) / 2, 30, QStringLiteral("御祝"), 90, s, face, kVertical, 100);
     } else if (name == QLatin1String("name")) {
         // A name with a half-width blank between family and given name.
         drawTextRun(surface, 150, 40, QStringLiteral("山田 太郎"), 48, s, kMincho, kVertical, 100);
@@ -239,8 +239,8 @@ QImage renderFixture(const QString &name)
         setInk(surface, {QColor(0, 0, 0), QColor(200, 30, 40)}, 1);
         const QString text = QStringLiteral("ゆいかざ「熨斗」No.12ｶﾅ");
         drawTextRun(surface, 220, 10, text, 30, s, kMincho, kVertical, 110);
-        drawTextRun(surface, 5, 560, text, 20, s, fontNameFor(kMincho, kHorizontal), kHorizontal,
-                    100);
+        drawTextRun(
+            surface, 5, 560, text, 20, s, fontNameFor(kMincho, kHorizontal), kHorizontal, 100);
         resetInk(surface);
     }
     return image;

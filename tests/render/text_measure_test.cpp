@@ -8,7 +8,7 @@ using namespace yk::render;
 namespace {
 
 // 720 dpi: a size of 10 points is a 100-dot em.
-const PageGeometry kPage{720, 720, 5953, 8419, 0, 0};
+const PageGeometry kPage {720, 720, 5953, 8419, 0, 0};
 const QString kMincho = QStringLiteral("@ＭＳ Ｐ明朝");
 
 } // namespace
@@ -23,12 +23,12 @@ TEST(MakeFont, EmSizeAndRequestedWidth)
         int height;
         int width;
     } cases[] = {
-        {10, 720, 1, 100, 100, 0},  // natural width asks for 0
+        {10, 720, 1, 100, 100, 0}, // natural width asks for 0
         {10, 720, 1, 195, 100, 98}, // step +7: round(195 × 100 / 2 / 100) = round(97.5)
-        {10, 720, 1, 48, 100, 24},  // step −7
-        {10, 720, 6, 100, 17, 0},   // on a surface of scale 6: round(16.67)
-        {3, 600, 2, 100, 12, 0},    // 12.5 rounds to the even 12
-        {-4, 720, 1, 100, 0, 0},    // nothing negative
+        {10, 720, 1, 48, 100, 24}, // step −7
+        {10, 720, 6, 100, 17, 0}, // on a surface of scale 6: round(16.67)
+        {3, 600, 2, 100, 12, 0}, // 12.5 rounds to the even 12
+        {-4, 720, 1, 100, 0, 0}, // nothing negative
     };
     for (const auto &c : cases) {
         const Font f = makeFont(kMincho, c.size, c.percent, kVertical, c.dpi, c.divisor);
@@ -61,7 +61,7 @@ TEST(MeasureText, ExtentsPerShiftJisByte)
     const int a = e[0];
     EXPECT_GT(a, 0);
     EXPECT_EQ(e[1], a + 100);
-    EXPECT_EQ(e[2], e[1]);      // both bytes of 漢 report the same extent
+    EXPECT_EQ(e[2], e[1]); // both bytes of 漢 report the same extent
     EXPECT_EQ(e[3], e[2] + 50); // half-width katakana: half an em
     EXPECT_EQ(e[4], e[3] + 100);
     EXPECT_EQ(e[5], e[4]);
@@ -75,8 +75,8 @@ TEST(MeasureText, HorizontalRunsDropTheMarkAndSwapTheExtents)
 
     const QString text = QStringLiteral("商売繁盛");
     const PageExtent down = measureRun(kPage, text, 10, kMincho, kVertical, 100);
-    const PageExtent across =
-        measureRun(kPage, text, 10, fontNameFor(kMincho, kHorizontal), kHorizontal, 100);
+    const PageExtent across
+        = measureRun(kPage, text, 10, fontNameFor(kMincho, kHorizontal), kHorizontal, 100);
     EXPECT_EQ(down.vertical, 400);
     EXPECT_EQ(down.horizontal, 110);
     EXPECT_EQ(across.vertical, 110);
@@ -85,8 +85,8 @@ TEST(MeasureText, HorizontalRunsDropTheMarkAndSwapTheExtents)
 
 TEST(MeasureText, AFaceTheSystemLacksIsSubstitutedAndStillMeasures)
 {
-    const TextSize m = measureText(kPage, QStringLiteral("御祝"), 10,
-                                   QStringLiteral("@存在しない書体"), kVertical, 100);
+    const TextSize m = measureText(
+        kPage, QStringLiteral("御祝"), 10, QStringLiteral("@存在しない書体"), kVertical, 100);
     EXPECT_EQ(m.width, 200);
     EXPECT_GT(m.height, 100);
 }
@@ -96,11 +96,11 @@ TEST(SurfaceExtents, PrinterAdvancesDividedByScaleWithoutAccumulatingRounding)
     // 10.3 points at 720 dpi: a 103-dot em, so each kanji advances 103 dots.
     const QString text = QStringLiteral("一二三四");
     const QVector<int> printer = surfaceExtents(kPage, text, 10.3, 1.0, kMincho, kVertical, 100);
-    EXPECT_EQ(printer, (QVector<int>{103, 103, 206, 206, 309, 309, 412, 412}));
+    EXPECT_EQ(printer, (QVector<int> {103, 103, 206, 206, 309, 309, 412, 412}));
     // s = 5: 20.6, 41.2, 61.8, 82.4 rounded — advances 21, 20, 21, 20, not
     // four times round(20.6) = 21, which would end the column at 84.
     const QVector<int> preview = surfaceExtents(kPage, text, 10.3, 5.0, kMincho, kVertical, 100);
-    EXPECT_EQ(preview, (QVector<int>{21, 21, 41, 41, 62, 62, 82, 82}));
+    EXPECT_EQ(preview, (QVector<int> {21, 21, 41, 41, 62, 62, 82, 82}));
 }
 
 TEST(SpreadExtents, WidensTheGapsEvenly)
@@ -113,11 +113,8 @@ TEST(SpreadExtents, WidensTheGapsEvenly)
         QVector<int> expected;
     } cases[] = {
         // Four full-width characters, 30 longer: each gap widens by 10.
-        {"four",
-         {20, 20, 40, 40, 60, 60, 80, 80},
-         {2, 2, 2, 2},
-         110,
-         {30, 30, 60, 60, 90, 90, 120, 120}},
+        {"four", {20, 20, 40, 40, 60, 60, 80, 80}, {2, 2, 2, 2}, 110,
+            {30, 30, 60, 60, 90, 90, 120, 120}},
         // Shorter than natural: the characters close up.
         {"compress", {20, 20, 40, 40, 60, 60}, {2, 2, 2}, 50, {15, 15, 30, 30, 45, 45}},
         // One full-width character is never spread.

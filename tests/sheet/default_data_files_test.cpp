@@ -1,6 +1,6 @@
 #include "core/app_paths.h"
-#include "sheet/default_data_files.h"
 #include "platform/code_page.h"
+#include "sheet/default_data_files.h"
 #include "support/file_bytes.h"
 #include "support/file_lines.h"
 #include "support/scripted_messages.h"
@@ -105,8 +105,8 @@ std::vector<Expectation> expectations()
 TEST(DefaultDataFiles, NamesInStartUpOrder)
 {
     EXPECT_EQ(sheet::defaultDataFileNames(),
-              (QStringList{"CSTR.DIC", "NOSHI.INI", "NOSHI.DEF", "PAPER.SDT", "OMOTE.SDT",
-                           "paper.his", "omote.his", "SOEGAKI.SDT", "SOELIST.HIS", "BUNS.SDT"}));
+        (QStringList {"CSTR.DIC", "NOSHI.INI", "NOSHI.DEF", "PAPER.SDT", "OMOTE.SDT", "paper.his",
+            "omote.his", "SOEGAKI.SDT", "SOELIST.HIS", "BUNS.SDT"}));
     EXPECT_TRUE(sheet::defaultFileContent(QStringLiteral("NOSHI.HIS")).isEmpty());
     EXPECT_TRUE(sheet::defaultFileContent(QStringLiteral("paper.sdt")).isEmpty());
 }
@@ -136,8 +136,8 @@ TEST(DefaultDataFiles, ExtensionCharactersUseTheirCp932Codes)
     EXPECT_TRUE(dic.contains(QByteArray::fromHex("0d0afbfc0d0a")));
     EXPECT_TRUE(dic.contains(QByteArray::fromHex("0d0afab10d0a")));
     // The ending of CSTR.DIC: the last phrase, then 172 empty lines.
-    EXPECT_TRUE(dic.endsWith(platform::toSjis(QStringLiteral("渡邉\r\n"))
-                             + QByteArray("\r\n").repeated(172)));
+    EXPECT_TRUE(dic.endsWith(
+        platform::toSjis(QStringLiteral("渡邉\r\n")) + QByteArray("\r\n").repeated(172)));
 }
 
 TEST(DefaultDataFiles, MissingFilesAreWrittenAndExistingOnesKept)
@@ -165,10 +165,11 @@ TEST(DefaultDataFiles, MissingFilesAreWrittenAndExistingOnesKept)
     ASSERT_TRUE(QFile::remove(paths.file(QStringLiteral("NOSHI.DEF"))));
 
     sheet::restoreMissingDataFiles(paths);
-    EXPECT_EQ(yk::test::readWholeFile(paths.file(QStringLiteral("PAPER.SDT"))), QByteArray("edited\r\n"));
+    EXPECT_EQ(
+        yk::test::readWholeFile(paths.file(QStringLiteral("PAPER.SDT"))), QByteArray("edited\r\n"));
     EXPECT_TRUE(yk::test::readWholeFile(paths.file(QStringLiteral("omote.his"))).isEmpty());
     EXPECT_EQ(yk::test::readWholeFile(paths.file(QStringLiteral("NOSHI.DEF"))),
-              sheet::defaultFileContent(QStringLiteral("NOSHI.DEF")));
+        sheet::defaultFileContent(QStringLiteral("NOSHI.DEF")));
 }
 
 TEST(DefaultDataFiles, FilesThatCannotBeWrittenAreToldInOneMessage)
@@ -182,7 +183,8 @@ TEST(DefaultDataFiles, FilesThatCannotBeWrittenAreToldInOneMessage)
     sheet::restoreMissingDataFiles(paths, messages);
     ASSERT_EQ(messages.shown.size(), 1u);
     const QString text = messages.shown[0].text;
-    EXPECT_TRUE(text.startsWith(QStringLiteral("データフォルダに次のファイルを作成できませんでした。")));
+    EXPECT_TRUE(
+        text.startsWith(QStringLiteral("データフォルダに次のファイルを作成できませんでした。")));
     for (const QString &name : sheet::defaultDataFileNames())
         EXPECT_TRUE(text.contains(u'\n' + name + QStringLiteral(" : "))) << name.toStdString();
 

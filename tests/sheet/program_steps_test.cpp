@@ -2,18 +2,18 @@
 // the printer steps run in the main window's groups on a data folder, then
 // the exit writes the files back.
 
-#include "sheet/default_data_files.h"
 #include "core/picture_seeding.h"
-#include "settings/settings_file.h"
 #include "platform/host_printer_system.h"
 #include "print/sim_printers.h"
+#include "settings/settings_file.h"
+#include "sheet/default_data_files.h"
 #include "sheet/program_steps.h"
 #include "support/file_bytes.h"
 #include "support/file_lines.h"
 #include "support/scripted_messages.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ class StartUpSteps : public ::testing::Test {
 protected:
     QTemporaryDir data;
     QTemporaryDir pdfFolder;
-    core::AppPaths paths{data.path()};
+    core::AppPaths paths {data.path()};
     test::ScriptedMessages messages;
     std::unique_ptr<sheet::ShopData> shop;
     std::unique_ptr<sheet::SheetDocument> doc;
@@ -44,17 +44,20 @@ protected:
     {
         doc.reset();
         shop = std::make_unique<sheet::ShopData>(paths);
-        steps = core::MainWindowSteps{};
+        steps = core::MainWindowSteps {};
         doc = std::make_unique<sheet::SheetDocument>(*shop, printers, messages);
         sheet::addProgramSteps(steps, *doc);
         for (const auto *group : {&steps.findPrinters, &steps.readSettingsAndCatalogues,
-                                  &steps.readLastState, &steps.finishLoading})
+                 &steps.readLastState, &steps.finishLoading})
             if (core::runStartSteps(*group) == Outcome::EndProgram)
                 return Outcome::EndProgram;
         return Outcome::Continue;
     }
 
-    QByteArray bytes(const QString &name) const { return yk::test::readWholeFile(paths.file(name)); }
+    QByteArray bytes(const QString &name) const
+    {
+        return yk::test::readWholeFile(paths.file(name));
+    }
     void write(const QString &name, const QByteArray &content) const
     {
         QFile f(paths.file(name));
@@ -80,8 +83,8 @@ protected:
 // built-in printer is the default and takes the last design's paper.
 TEST_F(StartUpSteps, NewShopWithoutSystemPrinterLoadsOnThePdfPrinterAndWritesBackAtExit)
 {
-    platform::HostPrinterSystem host(std::make_unique<platform::SimulatedPrinterSystem>(),
-                                     pdfFolder.path());
+    platform::HostPrinterSystem host(
+        std::make_unique<platform::SimulatedPrinterSystem>(), pdfFolder.path());
     ASSERT_EQ(load(host), Outcome::Continue);
     EXPECT_TRUE(messages.shown.empty());
     ASSERT_NE(doc->printers().printer(), nullptr);
@@ -131,8 +134,8 @@ protected:
         system.printers = {laser, test::inkjet(QStringLiteral("Inkjet"))};
         system.defaultName = QStringLiteral("Laser");
 
-        std::optional<core::AppSettings> settings =
-            core::parseSettingsFile(sheet::defaultFileContent(core::settingsFileName()));
+        std::optional<core::AppSettings> settings
+            = core::parseSettingsFile(sheet::defaultFileContent(core::settingsFileName()));
         ASSERT_TRUE(settings);
         settings->printerSlots[1].deviceName = QStringLiteral("Inkjet");
         ASSERT_TRUE(
@@ -177,8 +180,8 @@ TEST_F(ShopPrinters, ExitSavesTheDesignWithThePrinterItIsOn)
     ASSERT_EQ(load(system), Outcome::Continue);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text,
-              QStringLiteral("使用したプリンタ [Gone] がみつかりません。\r\n"
-                             "プリンタ１ [通常使うプリンタ] で代用します。"));
+        QStringLiteral("使用したプリンタ [Gone] がみつかりません。\r\n"
+                       "プリンタ１ [通常使うプリンタ] で代用します。"));
     core::runExitSteps(steps.writeOnUnload);
     EXPECT_EQ(designFileLines().value(56), QStringLiteral("通常使うプリンタ"));
 
@@ -202,7 +205,7 @@ TEST_F(ShopPrinters, RefusedPaperEndsTheStart)
         EXPECT_EQ(load(system), Outcome::EndProgram) << printer.toStdString();
         ASSERT_EQ(messages.shown.size(), 1u) << printer.toStdString();
         EXPECT_EQ(messages.shown[0].text,
-                  QStringLiteral("このプリンター/用紙サイズではご使用いただけません。"));
+            QStringLiteral("このプリンター/用紙サイズではご使用いただけません。"));
         EXPECT_EQ(messages.shown[0].title, QStringLiteral("プリンタ/用紙不適合"));
     }
 }
@@ -212,14 +215,14 @@ TEST_F(ShopPrinters, RefusedPaperEndsTheStart)
 // rather than a sheet of no size.
 TEST_F(StartUpSteps, DesignWithoutRecentPaperFindsItsPaperOrTakesTheFirstRecentOne)
 {
-    platform::HostPrinterSystem host(std::make_unique<platform::SimulatedPrinterSystem>(),
-                                     pdfFolder.path());
+    platform::HostPrinterSystem host(
+        std::make_unique<platform::SimulatedPrinterSystem>(), pdfFolder.path());
     struct Case {
         QString name;
         int slot, width, height;
     };
-    for (const Case &c : {Case{QStringLiteral("A３判"), -1, 420, 297},
-                          Case{QStringLiteral("無い紙"), 0, 257, 182}}) {
+    for (const Case &c : {Case {QStringLiteral("A３判"), -1, 420, 297},
+             Case {QStringLiteral("無い紙"), 0, 257, 182}}) {
         editDesignFile({{25, QStringLiteral("-1 ")}, {28, '"' + c.name + '"'}});
         ASSERT_EQ(load(host), Outcome::Continue) << c.name.toStdString();
         const catalog::PaperDef &paper = doc->editDesign().currentPaper;
@@ -237,12 +240,12 @@ TEST_F(StartUpSteps, DesignWithoutRecentPaperFindsItsPaperOrTakesTheFirstRecentO
 TEST_F(StartUpSteps, DamagedPaperCatalogueEndsTheLoading)
 {
     write(QStringLiteral("PAPER.SDT"), "garbage\r\n 3 \r\n");
-    platform::HostPrinterSystem host(std::make_unique<platform::SimulatedPrinterSystem>(),
-                                     pdfFolder.path());
+    platform::HostPrinterSystem host(
+        std::make_unique<platform::SimulatedPrinterSystem>(), pdfFolder.path());
     EXPECT_EQ(load(host), Outcome::EndProgram);
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text,
-              QStringLiteral("用紙データファイル [PAPER.SDT] が壊れています。"));
+    EXPECT_EQ(
+        messages.shown[0].text, QStringLiteral("用紙データファイル [PAPER.SDT] が壊れています。"));
     EXPECT_EQ(messages.shown[0].title, QStringLiteral("ファイル異常"));
     EXPECT_TRUE(doc->editDesign().currentPaper.name.isEmpty()); // NOSHI.DEF was not read
 }
@@ -254,14 +257,17 @@ TEST_F(StartUpSteps, DamagedPaperCatalogueEndsTheLoading)
 // changes in silence.
 TEST_F(StartUpSteps, ExitWritesThatFailAreTold)
 {
-    platform::HostPrinterSystem host(std::make_unique<platform::SimulatedPrinterSystem>(),
-                                     pdfFolder.path());
+    platform::HostPrinterSystem host(
+        std::make_unique<platform::SimulatedPrinterSystem>(), pdfFolder.path());
     ASSERT_EQ(load(host), Outcome::Continue);
     ASSERT_TRUE(QDir(paths.dataFolder()).removeRecursively());
     core::runExitSteps(steps.writeOnUnload);
     ASSERT_EQ(messages.shown.size(), 3u);
-    EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("ファイル [paper.his] に書き込めませんでした。")));
-    EXPECT_TRUE(messages.shown[1].text.startsWith(QStringLiteral("ファイル [omote.his] に書き込めませんでした。")));
-    EXPECT_TRUE(messages.shown[2].text.startsWith(QStringLiteral("ファイル [NOSHI.DEF] に書き込めませんでした。")));
+    EXPECT_TRUE(messages.shown[0].text.startsWith(
+        QStringLiteral("ファイル [paper.his] に書き込めませんでした。")));
+    EXPECT_TRUE(messages.shown[1].text.startsWith(
+        QStringLiteral("ファイル [omote.his] に書き込めませんでした。")));
+    EXPECT_TRUE(messages.shown[2].text.startsWith(
+        QStringLiteral("ファイル [NOSHI.DEF] に書き込めませんでした。")));
     EXPECT_EQ(messages.shown[2].title, QStringLiteral("ファイル異常"));
 }

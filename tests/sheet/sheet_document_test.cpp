@@ -143,7 +143,7 @@ TEST_F(SheetDocumentTest, ThePreviewAndThePrinterPageShowTheSameSheet)
         QPainter p(&reduced);
         p.setRenderHint(QPainter::Antialiasing);
         p.scale(double(size.width()) / page.surfaceSize.width(),
-                double(size.height()) / page.surfaceSize.height());
+            double(size.height()) / page.surfaceSize.height());
         doc().drawPrinterPage(p);
     }
     render::BackgroundBuffer none;

@@ -13,10 +13,10 @@ namespace yk::test {
 inline void fillFullSheetTexts(design::SheetDesign &d)
 {
     d.omoteText = QStringLiteral("御結婚御祝");
-    const char16_t *names[] = {u"山田 太郎", u"山田 花子", u"鈴木 一郎",
-                               u"佐藤 次郎", u"高橋 三郎", u"田中 四郎"};
-    const char16_t *readings[] = {u"やまだたろう", u"やまだはなこ",     u"すずきいちろう",
-                                  u"さとうじろう", u"たかはしさぶろう", u"たなかしろう"};
+    const char16_t *names[]
+        = {u"山田 太郎", u"山田 花子", u"鈴木 一郎", u"佐藤 次郎", u"高橋 三郎", u"田中 四郎"};
+    const char16_t *readings[] = {u"やまだたろう", u"やまだはなこ", u"すずきいちろう",
+        u"さとうじろう", u"たかはしさぶろう", u"たなかしろう"};
     for (int i = 0; i < 6; ++i) {
         d.names[i] = QString::fromUtf16(names[i]);
         d.furigana[i] = QString::fromUtf16(readings[i]);

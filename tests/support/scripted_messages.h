@@ -22,12 +22,14 @@ class ScriptedMessages : public core::Messages {
 public:
     ScriptedMessages() = default;
     explicit ScriptedMessages(std::initializer_list<core::MessageAnswer> answers)
-        : answers_(answers) {}
+        : answers_(answers)
+    {
+    }
 
     void answerNext(core::MessageAnswer a) { answers_.push_back(a); }
 
     core::MessageAnswer show(const QString &text, const QString &title, core::MessageIcon icon,
-                             core::MessageButtons buttons) override
+        core::MessageButtons buttons) override
     {
         core::MessageAnswer a = core::defaultAnswer(buttons);
         if (!answers_.empty()) {

@@ -19,10 +19,10 @@ namespace yk::test {
 struct ShopFolder {
     QTemporaryDir folder;
     QTemporaryDir pdfFolder;
-    core::AppPaths paths{folder.path()};
+    core::AppPaths paths {folder.path()};
     ScriptedMessages messages;
     platform::HostPrinterSystem printers;
-    sheet::ShopData data{paths};
+    sheet::ShopData data {paths};
     std::unique_ptr<sheet::SheetDocument> doc;
     core::MainWindowSteps steps;
 
@@ -38,10 +38,10 @@ struct ShopFolder {
     bool load()
     {
         doc = std::make_unique<sheet::SheetDocument>(data, printers, messages);
-        steps = core::MainWindowSteps{};
+        steps = core::MainWindowSteps {};
         sheet::addProgramSteps(steps, *doc);
         for (const auto *group : {&steps.findPrinters, &steps.readSettingsAndCatalogues,
-                                  &steps.readLastState, &steps.finishLoading})
+                 &steps.readLastState, &steps.finishLoading})
             if (core::runStartSteps(*group) == core::Outcome::EndProgram)
                 return false;
         return true;

@@ -51,7 +51,7 @@ protected:
     core::MemorySettingsStore settings;
     test::ScriptedMessages messages;
     QTemporaryDir temp;
-    core::AppState state{core::AppPaths(temp.path())};
+    core::AppState state {core::AppPaths(temp.path())};
     std::vector<QString> log;
 
     core::StartStep step(const QString &name, Outcome outcome = Outcome::Continue)
@@ -113,7 +113,7 @@ TEST_F(SessionTest, LoadsBehindTheSplashThenShowsTheMainWindowAndSavesOnUnload)
     ASSERT_EQ(session.open(state), Outcome::Continue);
 
     EXPECT_EQ(splashTitle, "起動中");
-    EXPECT_EQ(splashTexts, (QStringList{"しばらくお待ちください。", "初期化中です"}));
+    EXPECT_EQ(splashTexts, (QStringList {"しばらくお待ちください。", "初期化中です"}));
     EXPECT_FALSE(mainShownWhileLoading);
     EXPECT_EQ(shownWindowNamed("frmStart"), nullptr);
     QWidget *main = shownWindowNamed("frmMain");
@@ -123,9 +123,10 @@ TEST_F(SessionTest, LoadsBehindTheSplashThenShowsTheMainWindowAndSavesOnUnload)
     EXPECT_TRUE(messages.shown.empty());
 
     session.close();
-    EXPECT_EQ(log, (std::vector<QString>{"printers", "NOSHI.INI", "PAPER.SDT", "paper.his",
-                                         "NOSHI.DEF", "apply paper", "backups", "write paper.his",
-                                         "WINPOS/MAIN was 0,1500,1500,12000,9000"}));
+    EXPECT_EQ(log,
+        (std::vector<QString> {"printers", "NOSHI.INI", "PAPER.SDT", "paper.his", "NOSHI.DEF",
+            "apply paper", "backups", "write paper.his",
+            "WINPOS/MAIN was 0,1500,1500,12000,9000"}));
     // The placement is saved after the files, from the window.
     EXPECT_TRUE(winpos().startsWith("0,"));
     EXPECT_FALSE(anyWindowShown());
@@ -139,7 +140,7 @@ TEST_F(SessionTest, AnEndingStepStopsTheLoadingAndNothingIsWritten)
         log.clear();
         core::MainWindowSteps steps = recordingSteps();
         for (auto *group : {&steps.findPrinters, &steps.readSettingsAndCatalogues,
-                            &steps.readLastState, &steps.finishLoading})
+                 &steps.readLastState, &steps.finishLoading})
             for (auto &s : *group) {
                 auto inner = s;
                 s = [this, inner, name] {
@@ -188,8 +189,8 @@ struct RunningProgram {
     core::StartRoutine start;
 
     RunningProgram()
-        : session(settings, messages, steps()),
-          start(settings, messages, core::AppPaths(temp.path()), {})
+        : session(settings, messages, steps())
+        , start(settings, messages, core::AppPaths(temp.path()), {})
     {
         session.setScreenSize([] { return QSize(1024, 768); });
     }
@@ -223,7 +224,7 @@ TEST_F(SessionTest, ClosingTheMainWindowOnlyHidesItAndRunsTheExitPath)
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
     EXPECT_EQ(program.start.run(program.session), core::StartResult::Finished);
     EXPECT_EQ(flagWhileRunning, "1");
-    EXPECT_EQ(program.written, std::vector<QString>{"paper.his"});
+    EXPECT_EQ(program.written, std::vector<QString> {"paper.his"});
     EXPECT_EQ(program.startFlag(), "0");
     auto exit = core::fromDayNumber(
         program.settings.value(core::keys::kSysspx, core::keys::kLastExit, {}).toDouble());
@@ -245,11 +246,11 @@ TEST_F(SessionTest, SigtermWhileAMessageBoxIsOpenEndsTheProgramThroughTheExitPat
     QTimer::singleShot(50, [&] {
         test::onNextModal([](QWidget *) { std::raise(SIGTERM); });
         answer = program.messages.show("データのバックアップをします。", QString(),
-                                       core::MessageIcon::None, core::MessageButtons::OkCancel);
+            core::MessageIcon::None, core::MessageButtons::OkCancel);
     });
     EXPECT_EQ(program.start.run(program.session), core::StartResult::Finished);
     EXPECT_FALSE(rescue.rescued());
     EXPECT_EQ(answer, core::MessageAnswer::Cancel);
-    EXPECT_EQ(program.written, std::vector<QString>{"paper.his"});
+    EXPECT_EQ(program.written, std::vector<QString> {"paper.his"});
     EXPECT_EQ(program.startFlag(), "0");
 }

@@ -66,7 +66,8 @@ protected:
     void click(const QString &name)
     {
         QAbstractButton *b = find<QAbstractButton>(name);
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(std::min(8, b->width() / 2), b->height() / 2));
+        QTest::mouseClick(
+            b, Qt::LeftButton, {}, QPoint(std::min(8, b->width() / 2), b->height() / 2));
     }
     void step(const QString &arrowsName, int times)
     {
@@ -185,8 +186,8 @@ TEST_F(MainWindowTest, FuriganaTabOpensOnlyForTheNamesThereAre)
     tabs->setCurrentIndex(1);
     EXPECT_EQ(tabs->currentIndex(), 1);
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(find<QLineEdit>(QStringLiteral("txtFuri_%1").arg(i))->isEnabled(),
-                  i == 0 || i == 2)
+        EXPECT_EQ(
+            find<QLineEdit>(QStringLiteral("txtFuri_%1").arg(i))->isEnabled(), i == 0 || i == 2)
             << i;
     type("txtFuri_2", QStringLiteral("さぶろう"));
     EXPECT_EQ(design().furigana[2], QStringLiteral("さぶろう"));

@@ -48,13 +48,13 @@ TEST_F(QtMessagesTest, ShowsTheBoxAndReturnsTheButtonPressed)
         test::findChildWithText<QPushButton>(box, "いいえ(&N)")->click();
     });
     EXPECT_EQ(messages.show("前回正常終了していません。", QString(), MessageIcon::Question,
-                            MessageButtons::YesNo),
-              MessageAnswer::No);
+                  MessageButtons::YesNo),
+        MessageAnswer::No);
     EXPECT_EQ(title, core::applicationTitle());
     EXPECT_EQ(text, "前回正常終了していません。");
     EXPECT_EQ(icon, QMessageBox::Question);
     buttons.sort();
-    EXPECT_EQ(buttons, (QStringList{"いいえ(&N)", "はい(&Y)"}));
+    EXPECT_EQ(buttons, (QStringList {"いいえ(&N)", "はい(&Y)"}));
 }
 
 TEST_F(QtMessagesTest, SigtermCancelsTheOpenBoxAndEveryLaterModal)
@@ -69,14 +69,14 @@ TEST_F(QtMessagesTest, SigtermCancelsTheOpenBoxAndEveryLaterModal)
         std::raise(SIGTERM);
     });
     EXPECT_EQ(messages.show("データのバックアップをします。", QString(), MessageIcon::None,
-                            MessageButtons::OkCancel),
-              MessageAnswer::Cancel);
+                  MessageButtons::OkCancel),
+        MessageAnswer::Cancel);
     EXPECT_TRUE(sawBox);
     EXPECT_TRUE(ui::SystemCloseRequest::pending());
 
     // Later boxes answer at once; a dialog is cancelled as soon as it shows.
     EXPECT_EQ(messages.show("?", QString(), MessageIcon::Question, MessageButtons::YesNo),
-              MessageAnswer::No);
+        MessageAnswer::No);
     QDialog dialog;
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);
     EXPECT_FALSE(rescue.rescued());

@@ -51,8 +51,7 @@ private:
     bool rescued_ = false;
 };
 
-template <typename T>
-T *findChildWithText(QWidget *parent, const QString &text)
+template <typename T> T *findChildWithText(QWidget *parent, const QString &text)
 {
     for (T *w : parent->findChildren<T *>())
         if (w->text() == text)

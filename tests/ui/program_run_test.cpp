@@ -3,12 +3,12 @@
 // program; the next start finds them in NOSHI.DEF.
 
 #include "design/design_record.h"
+#include "modal_helper.h"
 #include "platform/text_file.h"
 #include "support/gui_application.h"
 #include "support/scripted_messages.h"
 #include "ui/main_window.h"
 #include "ui/program.h"
-#include "modal_helper.h"
 
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -37,8 +37,8 @@ public:
         // No print server: the program prints on its own "PDF出力".
         set("CUPS_SERVER", home.filePath("no-cups"));
         QDir().mkpath(home.filePath("runtime"));
-        QFile::setPermissions(home.filePath("runtime"),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(
+            home.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     ~FreshHome()
     {
@@ -85,7 +85,8 @@ TEST(ProgramRun, ChosenInscriptionAndTypedNamesAreThereAtTheNextStart)
             auto *end = window.findChild<QPushButton *>("cmdEnd");
             ASSERT_TRUE(inscription && first && second && end);
             QTest::mouseClick(inscription, Qt::LeftButton);
-            chosen = inscription->toolTip().isEmpty() ? inscription->text() : inscription->toolTip();
+            chosen
+                = inscription->toolTip().isEmpty() ? inscription->text() : inscription->toolTip();
             commit(first, QStringLiteral("山田太郎"));
             QTest::keyClick(first, Qt::Key_Return); // on to the next box
             EXPECT_EQ(window.focusWidget(), second);
@@ -106,16 +107,16 @@ TEST(ProgramRun, ChosenInscriptionAndTypedNamesAreThereAtTheNextStart)
     EXPECT_EQ(offered, QStringLiteral("データのバックアップをします。"));
     ASSERT_TRUE(acted);
 
-    std::optional<platform::TextFileReader> reader =
-        platform::TextFileReader::open(home.data("NOSHI.DEF"));
+    std::optional<platform::TextFileReader> reader
+        = platform::TextFileReader::open(home.data("NOSHI.DEF"));
     ASSERT_TRUE(reader.has_value());
     design::SheetDesign d;
-    const std::array<catalog::PaperDef, design::kRecentSlots> papers{};
+    const std::array<catalog::PaperDef, design::kRecentSlots> papers {};
     const QStringList inscriptions;
-    const design::DefaultFaces faces{};
+    const design::DefaultFaces faces {};
     test::ScriptedMessages quiet;
-    const design::DesignReadContext context{papers, inscriptions, faces, home.data("NPICT"),
-                                            quiet};
+    const design::DesignReadContext context {
+        papers, inscriptions, faces, home.data("NPICT"), quiet};
     ASSERT_EQ(design::readDesign(*reader, d, context).status, design::DesignReadStatus::Complete);
     EXPECT_EQ(d.names[0], QStringLiteral("山田太郎"));
     EXPECT_EQ(d.names[1], QStringLiteral("山田花子"));

@@ -79,7 +79,7 @@ protected:
     {
         QStringList out;
         QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                        QDirIterator::Subdirectories);
+            QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QString path = it.next();
             QFile f(path);
@@ -87,7 +87,7 @@ protected:
             if (QFileInfo(path).isFile() && f.open(QIODevice::ReadOnly))
                 hash = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Md5).toHex();
             out << path + ' ' + QString::number(QFileInfo(path).lastModified().toMSecsSinceEpoch())
-                       + ' ' + hash;
+                    + ' ' + hash;
         }
         out.sort();
         return out;
@@ -110,7 +110,7 @@ TEST_F(ProgramTest, SecondStartEndsSilentlyAndSigtermEndsTheFirstCleanly)
     ASSERT_TRUE(waitUntilRunning(*first)) << first->readAllStandardError().toStdString();
     EXPECT_EQ(setting(core::keys::kBoot, core::keys::kStart), "1");
     for (const QString &sub :
-         {"NPICT", "Template", "Frame", "Musubi", "Bkgd", "Logo", "Backup", "Pattern"})
+        {"NPICT", "Template", "Frame", "Musubi", "Bkgd", "Logo", "Backup", "Pattern"})
         EXPECT_TRUE(QFileInfo(data + '/' + sub).isDir()) << sub.toStdString();
     EXPECT_FALSE(QDir(data + "/Template").isEmpty(QDir::Files));
 
@@ -129,8 +129,8 @@ TEST_F(ProgramTest, SecondStartEndsSilentlyAndSigtermEndsTheFirstCleanly)
     EXPECT_EQ(first->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(first->exitCode(), 0);
     EXPECT_EQ(setting(core::keys::kBoot, core::keys::kStart), "0");
-    auto exitTime =
-        core::fromDayNumber(setting(core::keys::kSysspx, core::keys::kLastExit).toDouble());
+    auto exitTime
+        = core::fromDayNumber(setting(core::keys::kSysspx, core::keys::kLastExit).toDouble());
     ASSERT_TRUE(exitTime);
     EXPECT_LE(qAbs(exitTime->secsTo(signalled)), 5);
     EXPECT_FALSE(setting(core::keys::kWinpos, core::keys::kMainWindow).isEmpty());

@@ -26,7 +26,8 @@ int main(int argc, char **argv)
         ++argv;
     }
     if (argc < 5) {
-        std::fprintf(stderr, "usage: yk_render_picture picture out.png width height [background]\n");
+        std::fprintf(
+            stderr, "usage: yk_render_picture picture out.png width height [background]\n");
         return 2;
     }
     const auto picture = yk::platform::Metafile::load(QString::fromLocal8Bit(argv[1]));

@@ -15,7 +15,10 @@ namespace yk::tools {
 class EmfPaintEngine : public QPaintEngine {
 public:
     EmfPaintEngine(const QString &path, QSizeF sizeMm, int pixelsPerMm)
-        : QPaintEngine(AllFeatures), path_(path), sizeMm_(sizeMm), pixelsPerMm_(pixelsPerMm)
+        : QPaintEngine(AllFeatures)
+        , path_(path)
+        , sizeMm_(sizeMm)
+        , pixelsPerMm_(pixelsPerMm)
     {
     }
 
@@ -69,20 +72,19 @@ U_POINTL devicePoint(QPointF p)
 
 bool EmfPaintEngine::begin(QPaintDevice *)
 {
-    ok_ = emf_start(path_.toLocal8Bit().constData(), 1 << 20, 1 << 18, &track_) == 0 &&
-          emf_htable_create(128, 128, &handles_) == 0;
+    ok_ = emf_start(path_.toLocal8Bit().constData(), 1 << 20, 1 << 18, &track_) == 0
+        && emf_htable_create(128, 128, &handles_) == 0;
     if (!ok_)
         return false;
     const int wPx = int(std::lround(sizeMm_.width() * pixelsPerMm_));
     const int hPx = int(std::lround(sizeMm_.height() * pixelsPerMm_));
-    const U_RECTL bounds{0, 0, wPx, hPx};
-    const U_RECTL frame{0, 0, int32_t(std::lround(sizeMm_.width() * 100)),
-                        int32_t(std::lround(sizeMm_.height() * 100))};
+    const U_RECTL bounds {0, 0, wPx, hPx};
+    const U_RECTL frame {0, 0, int32_t(std::lround(sizeMm_.width() * 100)),
+        int32_t(std::lround(sizeMm_.height() * 100))};
     // A reference device of one metre square at the chosen resolution keeps
     // the pixels-per-millimetre ratio exact in whole numbers.
     append(U_EMRHEADER_set(bounds, frame, nullptr, 0, nullptr,
-                           sizel_set(1000 * pixelsPerMm_, 1000 * pixelsPerMm_),
-                           sizel_set(1000, 1000), 0));
+        sizel_set(1000 * pixelsPerMm_, 1000 * pixelsPerMm_), sizel_set(1000, 1000), 0));
     append(U_EMRSETMAPMODE_set(U_MM_TEXT));
     append(U_EMRSETBKMODE_set(U_TRANSPARENT));
     append(U_EMRSETMITERLIMIT_set(10));
@@ -163,7 +165,7 @@ void EmfPaintEngine::writePath(const QPainterPath &path)
         fillMode_ = mode;
     }
     append(U_EMRBEGINPATH_set());
-    const U_RECTL none{0, 0, -1, -1};
+    const U_RECTL none {0, 0, -1, -1};
     std::vector<U_POINTL> lines, curves;
     auto flush = [&] {
         if (!lines.empty())
@@ -176,8 +178,8 @@ void EmfPaintEngine::writePath(const QPainterPath &path)
     QPointF figureStart, last;
     bool open = false;
     auto closeIfBack = [&] {
-        if (open && devicePoint(last).x == devicePoint(figureStart).x &&
-            devicePoint(last).y == devicePoint(figureStart).y) {
+        if (open && devicePoint(last).x == devicePoint(figureStart).x
+            && devicePoint(last).y == devicePoint(figureStart).y) {
             flush();
             append(U_EMRCLOSEFIGURE_set());
         }
@@ -209,7 +211,8 @@ void EmfPaintEngine::writePath(const QPainterPath &path)
                 i += 2;
             }
             break;
-        default: break;
+        default:
+            break;
         }
     }
     closeIfBack();
@@ -230,12 +233,11 @@ void EmfPaintEngine::fill(const QPainterPath &devicePath)
         warn(QStringLiteral("patterns become solid"));
     }
     uint32_t brush = 0;
-    append(createbrushindirect_set(&brush, handles_,
-                                   logbrush_set(U_BS_SOLID, colorRef(color), 0)));
+    append(createbrushindirect_set(&brush, handles_, logbrush_set(U_BS_SOLID, colorRef(color), 0)));
     append(selectobject_set(brush, handles_));
     append(selectobject_set(U_NULL_PEN, handles_));
     writePath(devicePath);
-    append(U_EMRFILLPATH_set(U_RECTL{0, 0, -1, -1}));
+    append(U_EMRFILLPATH_set(U_RECTL {0, 0, -1, -1}));
     append(selectobject_set(U_NULL_BRUSH, handles_));
     append(deleteobject_set(&brush, handles_));
 }
@@ -250,23 +252,35 @@ void EmfPaintEngine::stroke(const QPainterPath &devicePath)
     const double width = pen_.isCosmetic() ? 0 : pen_.widthF() * scale;
     uint32_t style = U_PS_SOLID | U_PS_GEOMETRIC;
     switch (pen_.capStyle()) {
-    case Qt::FlatCap: style |= U_PS_ENDCAP_FLAT; break;
-    case Qt::SquareCap: style |= U_PS_ENDCAP_SQUARE; break;
-    default: style |= U_PS_ENDCAP_ROUND; break;
+    case Qt::FlatCap:
+        style |= U_PS_ENDCAP_FLAT;
+        break;
+    case Qt::SquareCap:
+        style |= U_PS_ENDCAP_SQUARE;
+        break;
+    default:
+        style |= U_PS_ENDCAP_ROUND;
+        break;
     }
     switch (pen_.joinStyle()) {
-    case Qt::BevelJoin: style |= U_PS_JOIN_BEVEL; break;
-    case Qt::RoundJoin: style |= U_PS_JOIN_ROUND; break;
-    default: style |= U_PS_JOIN_MITER; break;
+    case Qt::BevelJoin:
+        style |= U_PS_JOIN_BEVEL;
+        break;
+    case Qt::RoundJoin:
+        style |= U_PS_JOIN_ROUND;
+        break;
+    default:
+        style |= U_PS_JOIN_MITER;
+        break;
     }
     PU_EXTLOGPEN logPen = extlogpen_set(style, uint32_t(std::max(1L, std::lround(width))),
-                                        U_BS_SOLID, colorRef(pen_.color()), 0, 0, nullptr);
+        U_BS_SOLID, colorRef(pen_.color()), 0, 0, nullptr);
     uint32_t pen = 0;
     append(extcreatepen_set(&pen, handles_, nullptr, 0, nullptr, logPen));
     std::free(logPen);
     append(selectobject_set(pen, handles_));
     writePath(devicePath);
-    append(U_EMRSTROKEPATH_set(U_RECTL{0, 0, -1, -1}));
+    append(U_EMRSTROKEPATH_set(U_RECTL {0, 0, -1, -1}));
     append(selectobject_set(U_NULL_PEN, handles_));
     append(deleteobject_set(&pen, handles_));
 }
@@ -296,34 +310,54 @@ void EmfPaintEngine::drawPolygon(const QPointF *points, int count, PolygonDrawMo
 }
 
 EmfPaintDevice::EmfPaintDevice(const QString &path, QSizeF sizeMm, int pixelsPerMm)
-    : engine_(std::make_unique<EmfPaintEngine>(path, sizeMm, pixelsPerMm)), sizeMm_(sizeMm),
-      pixelsPerMm_(pixelsPerMm)
+    : engine_(std::make_unique<EmfPaintEngine>(path, sizeMm, pixelsPerMm))
+    , sizeMm_(sizeMm)
+    , pixelsPerMm_(pixelsPerMm)
 {
 }
 
 EmfPaintDevice::~EmfPaintDevice() = default;
 
-QPaintEngine *EmfPaintDevice::paintEngine() const { return engine_.get(); }
-QString EmfPaintDevice::warnings() const { return engine_->warnings(); }
-bool EmfPaintDevice::ok() const { return engine_->ok(); }
+QPaintEngine *EmfPaintDevice::paintEngine() const
+{
+    return engine_.get();
+}
+QString EmfPaintDevice::warnings() const
+{
+    return engine_->warnings();
+}
+bool EmfPaintDevice::ok() const
+{
+    return engine_->ok();
+}
 
 int EmfPaintDevice::metric(PaintDeviceMetric metric) const
 {
     const double dpi = pixelsPerMm_ * 25.4;
     switch (metric) {
-    case PdmWidth: return int(std::lround(sizeMm_.width() * pixelsPerMm_));
-    case PdmHeight: return int(std::lround(sizeMm_.height() * pixelsPerMm_));
-    case PdmWidthMM: return int(std::lround(sizeMm_.width()));
-    case PdmHeightMM: return int(std::lround(sizeMm_.height()));
-    case PdmNumColors: return 1 << 24;
-    case PdmDepth: return 24;
+    case PdmWidth:
+        return int(std::lround(sizeMm_.width() * pixelsPerMm_));
+    case PdmHeight:
+        return int(std::lround(sizeMm_.height() * pixelsPerMm_));
+    case PdmWidthMM:
+        return int(std::lround(sizeMm_.width()));
+    case PdmHeightMM:
+        return int(std::lround(sizeMm_.height()));
+    case PdmNumColors:
+        return 1 << 24;
+    case PdmDepth:
+        return 24;
     case PdmDpiX:
     case PdmDpiY:
     case PdmPhysicalDpiX:
-    case PdmPhysicalDpiY: return int(std::lround(dpi));
-    case PdmDevicePixelRatio: return 1;
-    case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
-    default: return 0;
+    case PdmPhysicalDpiY:
+        return int(std::lround(dpi));
+    case PdmDevicePixelRatio:
+        return 1;
+    case PdmDevicePixelRatioScaled:
+        return int(devicePixelRatioFScale());
+    default:
+        return 0;
     }
 }
 

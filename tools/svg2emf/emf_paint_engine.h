@@ -11,7 +11,6 @@
 
 #include <memory>
 
-
 namespace yk::tools {
 
 class EmfPaintEngine;

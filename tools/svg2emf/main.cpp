@@ -31,8 +31,8 @@ int main(int argc, char **argv)
     yk::tools::EmfPaintDevice device(QString::fromLocal8Bit(argv[2]), sizeMm, pixelsPerMm);
     {
         QPainter painter(&device);
-        svg.render(&painter, QRectF(0, 0, sizeMm.width() * pixelsPerMm,
-                                    sizeMm.height() * pixelsPerMm));
+        svg.render(
+            &painter, QRectF(0, 0, sizeMm.width() * pixelsPerMm, sizeMm.height() * pixelsPerMm));
     }
     if (!device.ok()) {
         std::fprintf(stderr, "%s: could not be written\n", argv[2]);

@@ -20,7 +20,9 @@ namespace {
 class CloudNoise {
 public:
     CloudNoise(int cellsX, int cellsY, QRandomGenerator &random)
-        : w_(cellsX + 2), h_(cellsY + 2), values_(std::size_t(w_) * h_)
+        : w_(cellsX + 2)
+        , h_(cellsY + 2)
+        , values_(std::size_t(w_) * h_)
     {
         for (double &v : values_)
             v = random.generateDouble() * 2 - 1;
@@ -64,8 +66,8 @@ int main(int argc, char **argv)
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < width; ++x) {
             const double u = double(x) / width, v = double(y) / height;
-            const double shade = broad.at(u, v) * 4 + middle.at(u, v) * 3 + fine.at(u, v) * 1.5 +
-                                 (random.generateDouble() - 0.5) * 3;
+            const double shade = broad.at(u, v) * 4 + middle.at(u, v) * 3 + fine.at(u, v) * 1.5
+                + (random.generateDouble() - 0.5) * 3;
             auto channel = [&](int c) { return std::clamp(int(std::lround(c + shade)), 0, 255); };
             line[x] = qRgb(channel(base.red()), channel(base.green()), channel(base.blue()));
         }
