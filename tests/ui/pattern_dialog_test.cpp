@@ -229,7 +229,8 @@ TEST(PatternDialog, ExportThenImportIntoAnEmptyDataFolderGivesTheSameDesign)
     const QJsonObject dump = QJsonDocument::fromJson(render.readAllStandardOutput()).object();
     EXPECT_EQ(dump["design"].toObject(), cli::designJson(from.design()));
 
-    // And draws it as both windows show it, pixel for pixel.
+    // And draws it as both windows show it, pixel for pixel (on the windows'
+    // printer: a print server may offer the tool another one).
     const auto shown = [](const Counter &c) {
         QCoreApplication::processEvents();
         ui::PreviewWidget *preview = c.window->preview();
@@ -239,7 +240,8 @@ TEST(PatternDialog, ExportThenImportIntoAnEmptyDataFolderGivesTheSameDesign)
     ASSERT_FALSE(window.isNull());
     const QString png = carried.filePath("preview.png");
     render.start(QStringLiteral(YK_RENDER_PROGRAM),
-        QStringList {"--data-dir", from.shop.paths.dataFolder(), path, "--preview",
+        QStringList {"--data-dir", from.shop.paths.dataFolder(), "--printer",
+            QStringLiteral("PDF出力"), path, "--preview",
             QStringLiteral("%1x%2").arg(window.width()).arg(window.height()), "--out", png});
     ASSERT_TRUE(render.waitForFinished(30000));
     ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
